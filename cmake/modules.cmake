@@ -1,0 +1,6 @@
+# The framework, folder by folder, then the game and the executable.
+rc_module(fw_core framework/core)
+target_link_libraries(fw_core PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
+
+rc_module(fw_scene framework/scene)
+target_link_libraries(fw_scene PUBLIC fw_core)

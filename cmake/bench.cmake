@@ -1,1 +1,7 @@
-
+# Each bench/NAME.cpp is its own Google Benchmark program, bench_NAME.
+file(GLOB bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${bench_srcs})
+  get_filename_component(stem ${src} NAME_WE)
+  add_executable(bench_${stem} ${src})
+  target_link_libraries(bench_${stem} PRIVATE rc_all benchmark::benchmark benchmark::benchmark_main)
+endforeach()

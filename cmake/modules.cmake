@@ -4,3 +4,10 @@ target_link_libraries(fw_core PUBLIC nlohmann_json::nlohmann_json Threads::Threa
 
 rc_module(fw_scene framework/scene)
 target_link_libraries(fw_scene PUBLIC fw_core)
+
+rc_module(fw_io framework/io)
+target_link_libraries(fw_io PUBLIC fw_core)
+
+# Everything, for benchmarks and the executable.
+add_library(rc_all INTERFACE)
+target_link_libraries(rc_all INTERFACE fw_core fw_scene fw_io)

@@ -13,3 +13,4 @@ endfunction()
 
 rc_test(test_fw_core tests/framework/core fw_core)
 rc_test(test_fw_scene tests/framework/scene fw_scene)
+rc_test(test_fw_io tests/framework/io fw_io)

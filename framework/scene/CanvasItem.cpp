@@ -1,0 +1,53 @@
+#include "framework/scene/CanvasItem.h"
+
+namespace fw {
+
+void CanvasItem::set_visible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  visibility_changed.emit();
+}
+
+bool CanvasItem::is_visible_in_tree() const {
+  for (const Node* n = this; n; n = n->parent()) {
+    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer->visible();
+    if (auto* item = dynamic_cast<const CanvasItem*>(n))
+      if (!item->visible()) return false;
+  }
+  return true;
+}
+
+Color CanvasItem::global_modulate() const {
+  Color c = modulate_;
+  for (const Node* n = parent(); n; n = n->parent()) {
+    if (dynamic_cast<const CanvasLayer*>(n)) break;
+    if (auto* item = dynamic_cast<const CanvasItem*>(n)) c = item->modulate() * c;
+  }
+  return c;
+}
+
+Transform2D CanvasItem::global_transform() const {
+  Transform2D t = local_transform();
+  for (const Node* n = parent(); n; n = n->parent()) {
+    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer->transform() * t;
+    if (auto* item = dynamic_cast<const CanvasItem*>(n)) t = item->local_transform() * t;
+  }
+  return t;
+}
+
+void Node2D::set_global_position(Vec2 p) {
+  Transform2D parent_t;
+  for (const Node* n = parent(); n; n = n->parent()) {
+    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
+      parent_t = layer->transform();
+      break;
+    }
+    if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
+      parent_t = item->global_transform();
+      break;
+    }
+  }
+  set_position(parent_t.inverse().apply(p));
+}
+
+}  // namespace fw

@@ -1,0 +1,99 @@
+// Drawable elements: CanvasItem (visibility, colour modulation, a draw hook), Node2D
+// (position, rotation, scale) and CanvasLayer (a display layer above or below the screens,
+// e.g. for the fade overlay and toasts). Transforms and modulation are inherited down the
+// tree until the nearest CanvasLayer.
+#pragma once
+
+#include "framework/core/Math.h"
+#include "framework/scene/Node.h"
+
+namespace fw {
+
+class Canvas;  // drawing surface, provided by the renderer
+
+class CanvasItem : public Node {
+ public:
+  using Node::Node;
+
+  bool visible() const { return visible_; }
+  void set_visible(bool visible);
+  void show() { set_visible(true); }
+  void hide() { set_visible(false); }
+  // Visible itself and every CanvasItem above it up to its layer.
+  bool is_visible_in_tree() const;
+
+  // Tints this item and its children.
+  const Color& modulate() const { return modulate_; }
+  void set_modulate(const Color& c) { modulate_ = c; }
+  // Tints this item only.
+  const Color& self_modulate() const { return self_modulate_; }
+  void set_self_modulate(const Color& c) { self_modulate_ = c; }
+  // Inherited modulation (without self_modulate).
+  Color global_modulate() const;
+
+  // Draw order among siblings: higher draws later (on top). Default 0: tree order.
+  int z_index() const { return z_index_; }
+  void set_z_index(int z) { z_index_ = z; }
+
+  // The item's own transform relative to its parent.
+  virtual Transform2D local_transform() const { return {}; }
+  // Transform to its layer's coordinates (the canvas, for items outside any layer).
+  Transform2D global_transform() const;
+
+  // Draws the item itself (children are drawn by the renderer after it).
+  virtual void draw(Canvas& canvas) {}
+
+  Signal<> visibility_changed;
+
+ private:
+  bool visible_ = true;
+  int z_index_ = 0;
+  Color modulate_;
+  Color self_modulate_;
+};
+
+class Node2D : public CanvasItem {
+ public:
+  using CanvasItem::CanvasItem;
+
+  Vec2 position() const { return position_; }
+  void set_position(Vec2 p) { position_ = p; }
+  double rotation() const { return rotation_; }
+  void set_rotation(double radians) { rotation_ = radians; }
+  Vec2 scale() const { return scale_; }
+  void set_scale(Vec2 s) { scale_ = s; }
+
+  Vec2 global_position() const { return global_transform().origin(); }
+  void set_global_position(Vec2 p);
+
+  Transform2D local_transform() const override {
+    return Transform2D::make(position_, rotation_, scale_);
+  }
+
+ private:
+  Vec2 position_;
+  double rotation_ = 0.0;
+  Vec2 scale_{1.0, 1.0};
+};
+
+class CanvasLayer : public Node {
+ public:
+  explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1)
+      : Node(std::move(name)), layer_(layer) {}
+
+  // Layers draw in ascending order; the screens themselves are layer 0.
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+  bool visible() const { return visible_; }
+  void set_visible(bool v) { visible_ = v; }
+  Vec2 offset() const { return offset_; }
+  void set_offset(Vec2 o) { offset_ = o; }
+  Transform2D transform() const { return Transform2D::translation(offset_); }
+
+ private:
+  int layer_;
+  bool visible_ = true;
+  Vec2 offset_;
+};
+
+}  // namespace fw

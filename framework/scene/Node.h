@@ -1,0 +1,159 @@
+// Node: one element of the scene tree. It has a name, owns its children, carries tags, and
+// receives the lifecycle and per-frame hooks while it is inside a SceneTree.
+//
+// Children are owned (`std::unique_ptr`). `queue_free` removes a node at the end of the
+// frame; from the moment it is called, the node's subtree no longer processes, and the timers,
+// animations and tweens in it never fire again. `remove_child` takes a node out at once and
+// hands ownership back to the caller.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/Signal.h"
+#include "framework/scene/InputEvent.h"
+
+namespace fw {
+
+class SceneTree;
+
+// How a node behaves while the tree is paused. Inherit takes the parent's mode (the root
+// is Pausable); Always keeps the node and its inheriting children working, for dialogs.
+enum class PauseMode { Inherit, Pausable, Always };
+
+// Nodes that tick in one of the tree's own phases (timers, animation players, tweens).
+enum class TickPhase { None, Timers, Animations, Tweens };
+
+class Node : public Trackable {
+ public:
+  explicit Node(std::string name = {});
+  ~Node() override;
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+
+  // --- structure ---
+  Node* parent() const { return parent_; }
+  Node* add_child(std::unique_ptr<Node> child);
+  template <typename T>
+  T* add_child(std::unique_ptr<T> child) {
+    T* raw = child.get();
+    add_child(std::unique_ptr<Node>(std::move(child)));
+    return raw;
+  }
+  // Builds a child in place: `auto* t = node.add<Timer>("Wait");`
+  template <typename T, typename... A>
+  T* add(A&&... args) {
+    return add_child(std::make_unique<T>(std::forward<A>(args)...));
+  }
+  // Takes `child` out at once (exit hooks run now); the caller owns the result.
+  std::unique_ptr<Node> remove_child(Node* child);
+  void move_child(Node* child, std::size_t index);
+  std::size_t child_count() const { return children_.size(); }
+  Node* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  int index_in_parent() const;
+  bool is_ancestor_of(const Node* other) const;
+
+  // --- look-up ---
+  // Relative path of child names: "Body/FoodsArea/FoodArea"; ".." steps to the parent.
+  Node* find(std::string_view path) const;
+  template <typename T>
+  T* find_as(std::string_view path) const {
+    return dynamic_cast<T*>(find(path));
+  }
+  // The node marked unique with this name in the same screen as this node.
+  Node* find_unique(std::string_view name) const;
+  template <typename T>
+  T* find_unique_as(std::string_view name) const {
+    return dynamic_cast<T*>(find_unique(name));
+  }
+  // First ancestor that is a `T`.
+  template <typename T>
+  T* find_ancestor() const {
+    for (Node* p = parent_; p; p = p->parent_)
+      if (auto* t = dynamic_cast<T*>(p)) return t;
+    return nullptr;
+  }
+  void set_unique_name(bool unique) { unique_ = unique; }
+  bool has_unique_name() const { return unique_; }
+  // A screen (or an element built on its own) is a scene root: unique names are looked up
+  // within the nearest scene root.
+  void set_scene_root(bool is_root) { scene_root_ = is_root; }
+  bool is_scene_root() const { return scene_root_; }
+  Node* scene_owner() const;
+  // Absolute path from the tree root, e.g. "/root/Map/Body".
+  std::string path() const;
+
+  // --- tags ---
+  void add_tag(std::string tag);
+  void remove_tag(std::string_view tag);
+  bool has_tag(std::string_view tag) const;
+  const std::vector<std::string>& tags() const { return tags_; }
+
+  // --- lifecycle ---
+  SceneTree* tree() const { return tree_; }
+  bool is_inside_tree() const { return tree_ != nullptr; }
+  bool is_ready() const { return ready_done_; }
+  void queue_free();
+  bool is_queued_for_deletion() const { return dying_; }
+
+  // --- processing ---
+  void set_pause_mode(PauseMode mode) { pause_mode_ = mode; }
+  PauseMode pause_mode() const { return pause_mode_; }
+  // False while the tree is paused and this node is pausable, and once it is queued for
+  // deletion.
+  bool can_process() const;
+  void set_process(bool on) { process_on_ = on; }
+  bool is_processing() const { return process_on_; }
+  void set_fixed_process(bool on) { fixed_on_ = on; }
+  bool is_fixed_processing() const { return fixed_on_; }
+
+  // --- hooks, overridden by scripts ---
+  // Called when the node enters the tree, parents before children.
+  virtual void enter_tree() {}
+  // Called once, after the first entry of the whole subtree, children before parents.
+  virtual void ready() {}
+  // Called when the node leaves the tree, children before parents.
+  virtual void exit_tree() {}
+  virtual void process(double dt) {}
+  virtual void fixed_process(double dt) {}
+  // Every input event of the frame, before the controls see it.
+  virtual void input(const InputEvent& event) {}
+  // Timers, animation players and tweens advance in the tree's own phases, after `process`.
+  virtual TickPhase tick_phase() const { return TickPhase::None; }
+  virtual void tick(double dt) {}
+
+  Signal<> tree_entered;
+  Signal<> tree_exiting;
+
+ private:
+  friend class SceneTree;
+
+  void propagate_enter(SceneTree* tree);
+  void propagate_ready();
+  void propagate_exit();
+  void mark_dying();
+
+  std::string name_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::string> tags_;
+  SceneTree* tree_ = nullptr;
+  PauseMode pause_mode_ = PauseMode::Inherit;
+  bool unique_ = false;
+  bool scene_root_ = false;
+  bool ready_done_ = false;
+  bool dying_ = false;
+  bool process_on_ = true;
+  bool fixed_on_ = true;
+  // Where this node sits in the tree's snapshot of the phase being run, so that a node
+  // leaving mid-phase can be struck from it.
+  std::size_t snapshot_slot_ = static_cast<std::size_t>(-1);
+};
+
+}  // namespace fw

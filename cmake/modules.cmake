@@ -11,3 +11,10 @@ target_link_libraries(fw_io PUBLIC fw_core)
 # Everything, for benchmarks and the executable.
 add_library(rc_all INTERFACE)
 target_link_libraries(rc_all INTERFACE fw_core fw_scene fw_io)
+
+rc_module(fw_audio framework/audio)
+target_link_libraries(fw_audio PUBLIC fw_scene)
+
+rc_module(fw_app framework/app)
+target_link_libraries(fw_app PUBLIC fw_scene fw_audio fw_io)
+target_link_libraries(rc_all INTERFACE fw_audio fw_app)

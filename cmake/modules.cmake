@@ -18,3 +18,15 @@ target_link_libraries(fw_audio PUBLIC fw_scene)
 rc_module(fw_app framework/app)
 target_link_libraries(fw_app PUBLIC fw_scene fw_audio fw_io)
 target_link_libraries(rc_all INTERFACE fw_audio fw_app)
+
+rc_module(fw_render framework/render)
+target_link_libraries(fw_render PUBLIC fw_scene)
+
+rc_module(fw_ui framework/ui)
+target_link_libraries(fw_ui PUBLIC fw_scene fw_render)
+target_link_libraries(rc_all INTERFACE fw_render fw_ui)
+
+# The game: services, scripts and screen builders.
+rc_module(rc_game game)
+target_link_libraries(rc_game PUBLIC fw_core fw_scene fw_io fw_audio fw_app fw_render fw_ui)
+target_link_libraries(rc_all INTERFACE rc_game)

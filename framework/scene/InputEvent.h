@@ -11,7 +11,7 @@ namespace fw {
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 3 };
 
 struct InputEvent {
-  enum class Type { MouseButton, MouseMotion, Key, Touch, TouchDrag };
+  enum class Type { MouseButton, MouseMotion, Key, Touch, TouchDrag, Text };
 
   Type type = Type::MouseMotion;
   Vec2 position;            // pointer or touch position, canvas coordinates
@@ -21,6 +21,8 @@ struct InputEvent {
   bool echo = false;        // key repeat
   int key = 0;              // key code (SDL keycode values)
   int touch_index = 0;
+  std::string text;         // typed text (Type::Text), UTF-8
+  bool shift = false, ctrl = false, alt = false;  // key modifiers
 
   static InputEvent mouse_button(Vec2 pos, bool down, MouseButton b = MouseButton::Left) {
     InputEvent e;
@@ -54,7 +56,14 @@ struct InputEvent {
     return e;
   }
 
-  bool is_pointer() const { return type != Type::Key; }
+  static InputEvent text_input(std::string utf8) {
+    InputEvent e;
+    e.type = Type::Text;
+    e.text = std::move(utf8);
+    return e;
+  }
+
+  bool is_pointer() const { return type != Type::Key && type != Type::Text; }
   // A press or release of the primary pointer: the left mouse button or a touch.
   bool is_primary_button() const {
     return (type == Type::MouseButton && button == MouseButton::Left) || type == Type::Touch;

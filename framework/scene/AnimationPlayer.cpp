@@ -8,6 +8,8 @@ namespace fw {
 
 namespace {
 const std::string kNone;
+// Frame times are sums of 1/60; an animation of 1 s ends after 60 frames, not 61.
+constexpr double kEps = 1e-9;
 }
 
 Animation& AnimationPlayer::add_animation(std::string name, Animation animation) {
@@ -133,10 +135,10 @@ void AnimationPlayer::step(double delta) {
       return;
     }
   } else {
-    if (forward && to >= length) {
+    if (forward && to >= length - kEps) {
       to = length;
       ended = true;
-    } else if (!forward && to <= 0) {
+    } else if (!forward && to <= kEps) {
       to = 0.0;
       ended = true;
     }

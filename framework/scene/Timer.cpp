@@ -20,7 +20,7 @@ void Timer::ready() {
 void Timer::tick(double dt) {
   if (stopped_ || paused_) return;
   time_left_ -= dt;
-  if (time_left_ > 0) return;
+  if (time_left_ > 1e-9) return;  // sums of frame times fall just short of the end
   if (one_shot_) {
     stopped_ = true;
     time_left_ = 0.0;

@@ -27,13 +27,14 @@ void Tween::tick(double dt) {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].done) continue;
     items_[i].elapsed += dt;
-    if (items_[i].elapsed < items_[i].delay) continue;
+    if (items_[i].elapsed < items_[i].delay - 1e-9) continue;
     if (items_[i].has_target && items_[i].target.expired()) {
       items_[i].done = true;
       continue;
     }
     const double run = items_[i].elapsed - items_[i].delay;
-    const double u = items_[i].duration > 0 ? std::min(1.0, run / items_[i].duration) : 1.0;
+    double u = items_[i].duration > 0 ? std::min(1.0, run / items_[i].duration) : 1.0;
+    if (u > 1.0 - 1e-9) u = 1.0;  // sums of frame times fall just short of the end
     if (u >= 1.0) items_[i].done = true;
     if (items_[i].call) {
       auto fn = items_[i].call;

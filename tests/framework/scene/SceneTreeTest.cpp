@@ -1,0 +1,275 @@
+#include "framework/scene/SceneTree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/Log.h"
+#include "framework/scene/AnimationPlayer.h"
+#include "framework/scene/Timer.h"
+#include "framework/scene/Tween.h"
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+// Records its hooks into a shared journal.
+struct Probe : fw::Node {
+  Probe(std::string n, std::vector<std::string>* j) : Node(std::move(n)), journal(j) {}
+  void enter_tree() override { journal->push_back("enter " + name()); }
+  void ready() override { journal->push_back("ready " + name()); }
+  void exit_tree() override { journal->push_back("exit " + name()); }
+  void process(double) override { journal->push_back("process " + name()); }
+  void fixed_process(double) override { journal->push_back("fixed " + name()); }
+  std::vector<std::string>* journal;
+};
+
+TEST(Node, LifecycleHooksRunInTreeOrder) {
+  fw::SceneTree tree;
+  std::vector<std::string> j;
+  auto a = std::make_unique<Probe>("A", &j);
+  a->add<Probe>("B", &j);
+  a->add<Probe>("C", &j);
+  fw::Node* added = tree.root()->add_child(std::move(a));
+  EXPECT_EQ(j, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready B", "ready C",
+                                         "ready A"}));
+  j.clear();
+  auto out = tree.root()->remove_child(added);
+  EXPECT_EQ(j, (std::vector<std::string>{"exit C", "exit B", "exit A"}));
+  EXPECT_FALSE(out->is_inside_tree());
+}
+
+TEST(Node, PathsUniqueNamesAndTags) {
+  fw::SceneTree tree;
+  auto screen = std::make_unique<fw::Node>("Map");
+  screen->set_scene_root(true);
+  auto* body = screen->add<fw::Node>("Body");
+  auto* area = body->add<fw::Node>("FoodsArea")->add<fw::Node>("FoodArea");
+  auto* walk = body->add<fw::Node>("walkthrough");
+  walk->set_unique_name(true);
+  // A nested scene keeps its unique names to itself.
+  auto* nested = body->add<fw::Node>("Nested");
+  nested->set_scene_root(true);
+  auto* hidden = nested->add<fw::Node>("secret");
+  hidden->set_unique_name(true);
+  area->add_tag("bowl_order");
+  fw::Node* map = tree.root()->add_child(std::move(screen));
+
+  EXPECT_EQ(map->find("Body/FoodsArea/FoodArea"), area);
+  EXPECT_EQ(area->find("../.."), body);
+  EXPECT_EQ(map->find("Body/Missing"), nullptr);
+  EXPECT_EQ(area->find_unique("walkthrough"), walk);
+  EXPECT_EQ(area->find_unique("secret"), nullptr);
+  EXPECT_EQ(hidden->find_unique("secret"), hidden);
+  EXPECT_EQ(area->path(), "/root/Map/Body/FoodsArea/FoodArea");
+  EXPECT_EQ(tree.first_tagged("bowl_order"), area);
+  area->queue_free();
+  EXPECT_EQ(tree.first_tagged("bowl_order"), nullptr) << "a node on its way out is not found";
+}
+
+TEST(SceneTree, FrameRunsPhasesInFixedOrder) {
+  fw::SceneTree tree;
+  std::vector<std::string> j;
+  auto* node = tree.root()->add<Probe>("P", &j);
+  auto* timer = tree.root()->add<fw::Timer>("T", 0.01, true);
+  timer->timeout.connect([&] { j.push_back("timer"); });
+  timer->start();
+  auto* anim = tree.root()->add<fw::AnimationPlayer>();
+  fw::Animation a(0.01);
+  a.call(0.01, [&] { j.push_back("anim"); });
+  anim->add_animation("a", a);
+  anim->play("a");
+  auto* tween = tree.root()->add<fw::Tween>();
+  tween->callback([&] { j.push_back("tween"); }, 0.0);
+  tween->start();
+  tree.call_deferred([&] { j.push_back("deferred"); });
+  j.clear();
+  tree.frame(kDt);
+  EXPECT_EQ(j, (std::vector<std::string>{"fixed P", "process P", "timer", "anim", "tween",
+                                         "deferred"}));
+  (void)node;
+}
+
+TEST(SceneTree, QueueFreeRemovesAtEndOfFrameAndSilencesPendingWork) {
+  fw::SceneTree tree;
+  auto* element = tree.root()->add<fw::Node>("Element");
+  auto* timer = element->add<fw::Timer>("T", 0.01, true);
+  auto* anim = element->add<fw::AnimationPlayer>();
+  auto* tween = element->add<fw::Tween>();
+  int fired = 0;
+  timer->timeout.connect([&] { ++fired; });
+  timer->start();
+  fw::Animation a(0.01);
+  anim->add_animation("close", a);
+  anim->animation_finished.connect([&](const std::string&) { ++fired; });
+  anim->play("close");
+  tween->callback([&] { ++fired; }, 0.0);
+  tween->start();
+
+  // Freed by an earlier node's processing in the same frame.
+  struct Killer : fw::Node {
+    fw::Node* victim = nullptr;
+    void process(double) override {
+      if (victim) victim->queue_free();
+      victim = nullptr;
+    }
+  };
+  auto killer = std::make_unique<Killer>();
+  killer->victim = element;
+  tree.root()->move_child(tree.root()->add_child(std::move(killer)), 0);
+
+  tree.frame(kDt);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(tree.root()->find("Element"), nullptr);
+}
+
+TEST(SceneTree, RemoveChildIsImmediateAndNodeStopsProcessing) {
+  fw::SceneTree tree;
+  std::vector<std::string> j;
+  // The first node takes the second out of the tree during processing and destroys it.
+  struct Remover : fw::Node {
+    fw::Node* other = nullptr;
+    void process(double) override {
+      if (other) other->parent()->remove_child(other).reset();
+      other = nullptr;
+    }
+  };
+  auto* remover = tree.root()->add<Remover>();
+  remover->other = tree.root()->add<Probe>("Gone", &j);
+  j.clear();
+  tree.frame(kDt);
+  EXPECT_EQ(j, (std::vector<std::string>{"fixed Gone", "exit Gone"}));
+}
+
+TEST(SceneTree, ChangeAndReloadHappenAtEndOfFrame) {
+  fw::SceneTree tree;
+  int builds = 0;
+  tree.registry().add("game/A", [&] {
+    ++builds;
+    return std::make_unique<fw::Node>("A");
+  });
+  tree.registry().add("game/B", [] { return std::make_unique<fw::Node>("B"); });
+  ASSERT_TRUE(tree.set_current_scene("game/A"));
+  fw::Node* first = tree.current_scene();
+
+  struct Asker : fw::Node {
+    fw::Node* seen = nullptr;
+    void process(double) override {
+      tree()->change_scene_to("game/B");
+      seen = tree()->current_scene();  // still the old one during the frame
+    }
+  };
+  auto* asker = tree.root()->add<Asker>();
+  tree.frame(kDt);
+  EXPECT_EQ(asker->seen, first);
+  EXPECT_EQ(tree.current_scene()->name(), "B");
+  EXPECT_EQ(tree.current_scene_id(), "game/B");
+  asker->queue_free();
+  tree.frame(kDt);
+
+  tree.change_scene_to("game/A");
+  tree.frame(kDt);
+  EXPECT_EQ(builds, 2);
+  fw::Node* before = tree.current_scene();
+  tree.reload_current_scene();
+  tree.frame(kDt);
+  EXPECT_EQ(builds, 3);
+  EXPECT_NE(tree.current_scene(), nullptr);
+  EXPECT_EQ(tree.current_scene_id(), "game/A");
+  (void)before;
+}
+
+TEST(SceneTree, UnknownScreenIsLoggedAndCurrentStays) {
+  fw::SceneTree tree;
+  tree.registry().add("game/A", [] { return std::make_unique<fw::Node>("A"); });
+  tree.set_current_scene("game/A");
+  fw::log::Capture log;
+  tree.change_scene_to("game/Nowhere");
+  tree.frame(kDt);
+  EXPECT_TRUE(log.contains("game/Nowhere"));
+  ASSERT_NE(tree.current_scene(), nullptr);
+  EXPECT_EQ(tree.current_scene()->name(), "A");
+}
+
+TEST(SceneTree, PauseModesAndTimeScale) {
+  fw::SceneTree tree;
+  auto* game_timer = tree.root()->add<fw::Timer>("Game", 1.0, true);
+  auto* dialog = tree.root()->add<fw::Node>("Dialog");
+  dialog->set_pause_mode(fw::PauseMode::Always);
+  auto* dialog_timer = dialog->add<fw::Timer>("DialogTimer", 1.0, true);
+  game_timer->start();
+  dialog_timer->start();
+
+  tree.set_paused(true);
+  for (int i = 0; i < 30; ++i) tree.frame(kDt);
+  EXPECT_DOUBLE_EQ(game_timer->time_left(), 1.0);
+  EXPECT_NEAR(dialog_timer->time_left(), 0.5, 1e-9);
+
+  tree.set_paused(false);
+  tree.set_time_scale(2.0);
+  for (int i = 0; i < 15; ++i) tree.frame(kDt);
+  EXPECT_NEAR(game_timer->time_left(), 0.5, 1e-9);
+  EXPECT_TRUE(dialog_timer->is_stopped());
+}
+
+TEST(Timer, RepeatsPausesAndStops) {
+  fw::SceneTree tree;
+  auto* t = tree.root()->add<fw::Timer>("T", 0.1, false);
+  int n = 0;
+  t->timeout.connect([&] { ++n; });
+  t->start();
+  for (int i = 0; i < 60; ++i) tree.frame(kDt);
+  EXPECT_EQ(n, 10);
+  t->set_paused(true);
+  for (int i = 0; i < 60; ++i) tree.frame(kDt);
+  EXPECT_EQ(n, 10);
+  t->set_paused(false);
+  t->stop();
+  for (int i = 0; i < 60; ++i) tree.frame(kDt);
+  EXPECT_EQ(n, 10);
+  EXPECT_EQ(t->time_left(), 0.0);
+}
+
+TEST(InputMap, JustPressedLastsOneFrame) {
+  fw::SceneTree tree;
+  tree.push_input(fw::InputEvent::key_event(fw::keys::Return, true));
+  tree.frame(kDt);
+  EXPECT_TRUE(tree.input_map().is_action_just_pressed("next"));
+  EXPECT_TRUE(tree.input_map().is_action_pressed("ui_accept"));
+  tree.frame(kDt);
+  EXPECT_FALSE(tree.input_map().is_action_just_pressed("next"));
+  EXPECT_TRUE(tree.input_map().is_action_pressed("next"));
+  tree.push_input(fw::InputEvent::key_event(fw::keys::Return, false));
+  tree.frame(kDt);
+  EXPECT_TRUE(tree.input_map().is_action_just_released("next"));
+  EXPECT_FALSE(tree.input_map().is_action_pressed("next"));
+  // A touch release ends a drag like the mouse button does.
+  tree.push_input(fw::InputEvent::touch({10, 10}, true));
+  tree.frame(kDt);
+  EXPECT_TRUE(tree.input_map().is_action_pressed("drag"));
+  tree.push_input(fw::InputEvent::touch({10, 10}, false));
+  tree.frame(kDt);
+  EXPECT_TRUE(tree.input_map().is_action_just_released("drag"));
+}
+
+TEST(SceneTree, InputHandledStopsLaterNodes) {
+  fw::SceneTree tree;
+  struct Eater : fw::Node {
+    int got = 0;
+    bool eat = false;
+    void input(const fw::InputEvent&) override {
+      ++got;
+      if (eat) tree()->set_input_as_handled();
+    }
+  };
+  auto* first = tree.root()->add<Eater>();
+  auto* second = tree.root()->add<Eater>();
+  first->eat = true;
+  tree.push_input(fw::InputEvent::key_event(fw::keys::Space, true));
+  tree.frame(kDt);
+  EXPECT_EQ(first->got, 1);
+  EXPECT_EQ(second->got, 0);
+}
+
+}  // namespace

@@ -211,6 +211,15 @@ const Value& Value::at(size_t index) const {
   return null_value();
 }
 
+Value& Value::element(size_t index) {
+  if (List* l = std::get_if<List>(&data_)) {
+    if (index < l->size()) return (*l)[index];
+  }
+  thread_local Value scratch;
+  scratch = Value();
+  return scratch;
+}
+
 size_t Value::size() const {
   if (const List* l = std::get_if<List>(&data_)) return l->size();
   if (const TableBox* t = std::get_if<TableBox>(&data_)) return t->ptr->size();

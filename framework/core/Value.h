@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -77,11 +79,17 @@ class Value {
   // static null for anything missing.
   Value& operator[](std::string_view key);
   const Value& operator[](std::string_view key) const;
-  Value& operator[](const char* key) { return (*this)[std::string_view(key)]; }
-  const Value& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+  Value& operator[](const char* key) { return (*this)[std::string_view(key ? key : "")]; }
+  const Value& operator[](const char* key) const { return (*this)[std::string_view(key ? key : "")]; }
 
   // List element or a static null when out of range / not a list.
   const Value& at(size_t index) const;
+  // List indexing, v["order"][2]; out of range or on a non-list it answers a null (a scratch
+  // one for the mutable form). Taking integers here also keeps v[0] from reading as a key.
+  template <std::integral I>
+  const Value& operator[](I index) const { return at(to_index(index)); }
+  template <std::integral I>
+  Value& operator[](I index) { return element(to_index(index)); }
   // Number of elements of a list or entries of a table, 0 otherwise.
   size_t size() const;
 
@@ -95,6 +103,15 @@ class Value {
   static const char* type_name(Type t);
 
  private:
+  Value& element(size_t index);
+  template <std::integral I>
+  static size_t to_index(I index) {
+    if constexpr (std::is_signed_v<I>) {
+      if (index < 0) return SIZE_MAX;
+    }
+    return static_cast<size_t>(index);
+  }
+
   static int64_t clamp_unsigned(unsigned long long i) {
     return i > static_cast<unsigned long long>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(i);
   }

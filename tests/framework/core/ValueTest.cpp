@@ -74,6 +74,19 @@ TEST(Value, NullBecomesTableOrListOnMutableAccess) {
   EXPECT_EQ(l.at(0).as_text(), "x");
 }
 
+TEST(Value, ListIndexing) {
+  Value v = Value::Table{{"order", Value::List{"Noodle_1", "Foods_2"}}};
+  EXPECT_EQ(v["order"][1].as_text(), "Foods_2");
+  v["order"][0] = "Noodle_3";
+  EXPECT_EQ(v["order"].at(0).as_text(), "Noodle_3");
+  const Value& c = v;
+  EXPECT_TRUE(c["order"][2].is_null());
+  EXPECT_TRUE(c["order"][-1].is_null());
+  EXPECT_TRUE(c[0].is_null()) << "an index on a table is not a key";
+  v["order"][5] = "lost";  // out of range writes go nowhere
+  EXPECT_EQ(v["order"].size(), 2u);
+}
+
 TEST(Value, EqualityKeepsIntAndRealApart) {
   EXPECT_NE(Value(2), Value(2.0));
   EXPECT_EQ(Value(2), Value(2LL));

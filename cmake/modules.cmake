@@ -30,3 +30,12 @@ target_link_libraries(rc_all INTERFACE fw_render fw_ui)
 rc_module(rc_game game)
 target_link_libraries(rc_game PUBLIC fw_core fw_scene fw_io fw_audio fw_app fw_render fw_ui)
 target_link_libraries(rc_all INTERFACE rc_game)
+
+# Platform: SDL2 (window, renderer, input), SDL_image (PNG), SDL_ttf (text), SDL_mixer
+# (sound) and GIO (the system trash, the default browser).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+target_link_libraries(fw_io PUBLIC PkgConfig::SDL2 PkgConfig::GIO)
+target_link_libraries(fw_render PUBLIC fw_io PkgConfig::SDL2)
+target_link_libraries(fw_audio PUBLIC fw_io PkgConfig::SDL2)
+target_link_libraries(fw_app PUBLIC fw_render)

@@ -1,0 +1,58 @@
+#include "framework/app/HeadlessBackend.h"
+
+#include "framework/app/App.h"
+
+namespace fw {
+
+bool HeadlessBackend::open(App&) { return true; }
+
+bool HeadlessBackend::pump_events(App& app) {
+  if (focus_loss_pending_) {
+    focus_loss_pending_ = false;
+    app.notify_focus_lost();
+  }
+  std::vector<InputEvent> events;
+  events.swap(queued_);
+  for (const InputEvent& e : events) app.tree().push_input(e);
+  return !quit_requested_;
+}
+
+void HeadlessBackend::wait_until(double deadline) {
+  if (deadline > clock_) clock_ = deadline;
+}
+
+void HeadlessBackend::move_pointer(Vec2 to) {
+  push(InputEvent::mouse_motion(to, to - pointer_));
+  pointer_ = to;
+}
+
+void HeadlessBackend::press(Vec2 at, MouseButton button) {
+  if (!(at == pointer_)) move_pointer(at);
+  push(InputEvent::mouse_button(at, true, button));
+}
+
+void HeadlessBackend::release(Vec2 at, MouseButton button) {
+  if (!(at == pointer_)) move_pointer(at);
+  push(InputEvent::mouse_button(at, false, button));
+}
+
+void HeadlessBackend::click(Vec2 at, MouseButton button) {
+  press(at, button);
+  release(at, button);
+}
+
+void HeadlessBackend::key(int code, bool down) { push(InputEvent::key_event(code, down)); }
+
+void HeadlessBackend::tap_key(int code) {
+  key(code, true);
+  key(code, false);
+}
+
+void HeadlessBackend::type_text(std::string utf8) { push(InputEvent::text_input(std::move(utf8))); }
+
+void HeadlessBackend::touch(Vec2 at, bool down, int index) {
+  pointer_ = at;
+  push(InputEvent::touch(at, down, index));
+}
+
+}  // namespace fw

@@ -1,0 +1,117 @@
+// The main loop over the headless backend: frame pacing, synthetic input, focus loss, quit.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/app/App.h"
+#include "framework/app/FramePacer.h"
+#include "framework/app/HeadlessBackend.h"
+
+namespace {
+
+using fw::App;
+using fw::FramePacer;
+using fw::HeadlessBackend;
+using fw::InputEvent;
+
+TEST(FramePacer, RunsWholeStepsAndClampsCatchUpAfterAStall) {
+  struct Case {
+    const char* what;
+    double at;        // seconds after reset
+    int due;
+    long dropped;
+  };
+  const double step = 1.0 / 60.0;
+  const Case cases[] = {
+      {"first frame at once", 0.0, 1, 0},
+      {"early", 0.5 * step, 0, 0},
+      {"on time", 1.0 * step, 1, 0},
+      {"two and a half steps late", 3.5 * step, 2, 0},
+      {"a stall of ten seconds", 10.0, 4, 0},  // dropped checked below
+  };
+  FramePacer pacer(step, 4);
+  pacer.reset(0.0);
+  for (const Case& c : cases) {
+    EXPECT_EQ(pacer.frames_due(c.at), c.due) << c.what;
+  }
+  EXPECT_GT(pacer.dropped(), 500) << "a stall's frames are given up, not owed";
+  // After the stall the pace starts afresh: nothing more is due until one step later.
+  EXPECT_EQ(pacer.frames_due(10.0 + 0.5 * step), 0);
+  EXPECT_EQ(pacer.frames_due(10.0 + step), 1);
+}
+
+// Records what reaches a node: input events and frames.
+class Probe : public fw::Node {
+ public:
+  Probe() : Node("Probe") {}
+  void input(const InputEvent& e) override { events.push_back(e); }
+  void process(double) override { ++frames; }
+  std::vector<InputEvent> events;
+  int frames = 0;
+};
+
+// An app over the headless backend with a probe under the root.
+struct Rig {
+  Rig() {
+    auto backend = std::make_unique<HeadlessBackend>();
+    headless = backend.get();
+    app = std::make_unique<App>(std::move(backend));
+    probe = app->tree().root()->add<Probe>();
+    EXPECT_TRUE(app->open());
+  }
+  HeadlessBackend* headless;
+  std::unique_ptr<App> app;
+  Probe* probe;
+};
+
+struct HeadlessApp : ::testing::Test, Rig {};
+
+TEST_F(HeadlessApp, RunStopsAfterTheAskedFramesAndNumbersThem) {
+  std::vector<std::uint64_t> done;
+  app->frame_done.connect([&](std::uint64_t n) { done.push_back(n); });
+  EXPECT_EQ(app->run(5), 0);
+  EXPECT_EQ(probe->frames, 5);
+  EXPECT_EQ(done, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
+  // The manual clock moved by the frames' pacing, five steps of 1/60 s (the first is at 0).
+  EXPECT_NEAR(headless->now(), 4.0 / 60.0, 1e-9);
+}
+
+TEST_F(HeadlessApp, SyntheticInputArrivesAtTheNextFrameInOrder) {
+  headless->click({100, 200});
+  EXPECT_TRUE(probe->events.empty()) << "nothing is delivered before a frame runs";
+  app->step();
+  ASSERT_EQ(probe->events.size(), 3u);  // motion to the point, press, release
+  EXPECT_EQ(probe->events[0].type, InputEvent::Type::MouseMotion);
+  EXPECT_EQ(probe->events[1].type, InputEvent::Type::MouseButton);
+  EXPECT_TRUE(probe->events[1].pressed);
+  EXPECT_FALSE(probe->events[2].pressed);
+  EXPECT_EQ(probe->events[2].position, fw::Vec2(100, 200));
+}
+
+TEST_F(HeadlessApp, FocusLossReleasesHeldActions) {
+  int lost = 0;
+  app->focus_lost.connect([&] { ++lost; });
+  headless->press({10, 10});
+  app->step();
+  ASSERT_TRUE(app->tree().input_map().is_action_pressed("drag"));
+  headless->lose_focus();
+  app->step();
+  EXPECT_FALSE(app->tree().input_map().is_action_pressed("drag"));
+  EXPECT_EQ(lost, 1);
+}
+
+TEST_F(HeadlessApp, QuitEndsTheLoopWithItsCode) {
+  int seen = 0;
+  app->frame_done.connect([&](std::uint64_t n) {
+    if (++seen == 3) app->quit(7);
+  });
+  EXPECT_EQ(app->run(0), 7);
+  EXPECT_EQ(probe->frames, 3);
+
+  Rig other;
+  other.headless->request_quit();
+  EXPECT_EQ(other.app->run(100), 0);
+  EXPECT_LE(other.probe->frames, 1) << "closing the window stops the loop at once";
+}
+
+}  // namespace

@@ -7,9 +7,16 @@
 
 namespace fw {
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+namespace {
+std::size_t g_live_nodes = 0;
+}
+
+std::size_t Node::live_count() { return g_live_nodes; }
+
+Node::Node(std::string name) : name_(std::move(name)) { ++g_live_nodes; }
 
 Node::~Node() {
+  --g_live_nodes;
   // Children go first, last child first, so that none outlives its parent.
   while (!children_.empty()) children_.pop_back();
   // Normally a node has left the tree before it dies; if not, the tree must forget it.

@@ -131,6 +131,9 @@ class Node : public Trackable {
   Signal<> tree_entered;
   Signal<> tree_exiting;
 
+  // Nodes alive in the process, in a tree or not (the developer overlay's counters).
+  static std::size_t live_count();
+
  private:
   friend class SceneTree;
 

@@ -39,3 +39,6 @@ target_link_libraries(fw_io PUBLIC PkgConfig::SDL2 PkgConfig::GIO)
 target_link_libraries(fw_render PUBLIC fw_io PkgConfig::SDL2)
 target_link_libraries(fw_audio PUBLIC fw_io PkgConfig::SDL2)
 target_link_libraries(fw_app PUBLIC fw_render)
+# The sound service lives in its own top-level folder, as the game names it.
+file(GLOB_RECURSE rc_sound_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sound/*.cpp)
+target_sources(rc_game PRIVATE ${rc_sound_srcs})

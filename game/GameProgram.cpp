@@ -1,0 +1,192 @@
+#include "game/GameProgram.h"
+
+#include <algorithm>
+
+#include "framework/core/Log.h"
+#include "framework/core/Rng.h"
+#include "game/BowlManager.h"
+#include "game/Globals.h"
+#include "game/IngredientsManager.h"
+#include "game/Services.h"
+#include "game/TableControl.h"
+
+namespace game {
+
+using fw::Value;
+
+namespace {
+
+bool contains(std::string_view key, std::string_view word) {
+  return key.find(word) != std::string_view::npos;
+}
+
+}  // namespace
+
+GameProgram::GameProgram() : fw::Node("GameProgram") {
+  // The availability rule runs every frame for the whole run, pause menu included.
+  set_pause_mode(fw::PauseMode::Always);
+  reset();
+}
+
+std::vector<std::string> GameProgram::initial_lock_ingredients() {
+  return {"Sauce_unsweetened_soy_milk", "Condiment_1", "Sauce_pork_stock",
+          "Sauce_chicken_broth", "Sauce_soy_sauce", "Sauce_unseasoned_rice_vinegar",
+          "Condiment_2", "Sauce_mirin", "Sauce_dashi_soup", "Sauce_miso_soup", "Condiment_3"};
+}
+
+void GameProgram::food_distribution(const std::string& visual, const std::string& key,
+                                    fw::Node* offered_by, std::string_view kind) {
+  if (!ingredients_manager().is_unlocked(key)) return;
+  BowlManager& bowl = bowl_manager();
+  if (kind == "food")
+    bowl.food(visual, key);
+  else if (kind == "condiments")
+    bowl.condiments(visual, key);
+  else if (kind == "noodle")
+    bowl.noodle(visual, key);
+  else if (kind == "drink")
+    bowl.drink(visual, key);
+  else if (kind == "sauce")
+    bowl.sauce(visual, key);
+}
+
+void GameProgram::turn_exist_ingredient_to_false() {
+  noodle_exist = false;
+  sauce_exist = false;
+}
+
+void GameProgram::mood_and_weight(bool satisfied) {
+  Globals& g = globals();
+  fw::Rng& rng = fw::Rng::global();
+  if (satisfied)
+    g.set_mood(g.mood() + mood_addition[rng.randi() % mood_addition.size()]);
+  else
+    g.set_mood(g.mood() - mood_deduction[rng.randi() % mood_deduction.size()]);
+  if (g.current_character.is_text()) g.characters[g.current_character.as_text()]["mood"] = g.mood();
+  if (g.mood() <= 0) _character_leave();
+}
+
+void GameProgram::check_correct_order() {
+  Value& toppings = success_order_amount["ingredients_correct_orders"];
+  Value& soups = success_order_amount["sauce_correct_orders"];
+  toppings = toppings.as_int() + 1;
+  soups = soups.as_int() + 1;
+  ++globals().correct_orders;
+  if (toppings.as_int() == 2) {
+    toppings = 0;
+    unlock_ingredients();
+  }
+  if (soups.as_int() == 4) unlock_sauce_ingredient();
+  weight_management();
+}
+
+void GameProgram::weight_management() {
+  Globals& g = globals();
+  if (g.current_character.is_null()) return;
+  g.current_body_type = "_body_type_" + std::to_string(g.correct_orders / kOrdersPerStage);
+}
+
+void GameProgram::unlock_ingredients() {
+  IngredientsManager& im = ingredients_manager();
+  for (const auto& [key, entry] : im.food_menu.as_table()) {
+    if (contains(key, "Foods") && check_if_the_item_exist(key)) {
+      im.unclock_foods_menu.as_list().push_back(key);
+      return;
+    }
+  }
+}
+
+void GameProgram::unlock_sauce_ingredient() {
+  std::string next;
+  if (!lock_ingredients.empty()) {
+    next = lock_ingredients.front();
+    lock_ingredients.erase(lock_ingredients.begin());
+  }
+  if (!next.empty() && check_if_the_item_exist(next))
+    ingredients_manager().unclock_foods_menu.as_list().push_back(next);
+  else
+    fw::log::error(kAlreadyPresent);
+  success_order_amount["sauce_correct_orders"] = 0;
+}
+
+bool GameProgram::check_if_the_item_exist(std::string_view key) const {
+  return !ingredients_manager().is_unlocked(key);
+}
+
+void GameProgram::order_timed_out() {
+  Value& timeout = globals().order_time_out;
+  const Value original = timeout["original"];
+  timeout["current"] = original;
+  const std::string& stage = globals().current_body_type;
+  if (stage == "_body_type_2") {
+    timeout["current"] = original.as_real() / 1.5;
+  } else if (stage == "_body_type_3" || stage == "_body_type_4" || stage == "_body_type_5") {
+    // A whole number of seconds halves with truncation: 45 s become 45 - 22 = 23 s.
+    if (original.is_int())
+      timeout["current"] = original.as_int() - original.as_int() / 2;
+    else
+      timeout["current"] = original.as_real() - original.as_real() / 2;
+  }
+}
+
+void GameProgram::_character_leave() {
+  bowl_manager().cancel_order();
+  character_leave.emit();
+}
+
+void GameProgram::display_notif(std::string_view kind) {
+  if (kind == "condiment_notif") display_condiment_notif.emit();
+}
+
+void GameProgram::reset() {
+  success_order_amount = Value::Table{{"ingredients_correct_orders", 0}, {"sauce_correct_orders", 0}};
+  lock_ingredients = initial_lock_ingredients();
+  turn_exist_ingredient_to_false();
+}
+
+// --- table controls ---
+
+void GameProgram::register_button(fw::Node* control) {
+  if (control) texture_button_node.emplace_back(control);
+}
+
+void GameProgram::check_unlock_item() {
+  const IngredientsManager& im = ingredients_manager();
+  // By index: a control may register others while it is uncovered.
+  for (std::size_t i = 0; i < texture_button_node.size(); ++i) {
+    fw::Node* node = texture_button_node[i].get();
+    auto* control = dynamic_cast<TableControl*>(node);
+    if (!control) continue;
+    const std::string& key = node->name();
+    if (im.is_unlocked(key)) {
+      if (contains(key, "Foods") || contains(key, "Sauce") || contains(key, "Condiment"))
+        control->open_cover();
+      control->set_disabled(false);
+    } else {
+      control->set_disabled(true);
+    }
+  }
+}
+
+void GameProgram::lock_node_if_sauce_noodle_are_not_picked() {
+  const IngredientsManager& im = ingredients_manager();
+  // By index: a control may register others while it is uncovered.
+  for (std::size_t i = 0; i < texture_button_node.size(); ++i) {
+    fw::Node* node = texture_button_node[i].get();
+    auto* control = dynamic_cast<TableControl*>(node);
+    if (!control) continue;
+    const std::string& key = node->name();
+    if ((contains(key, "Foods") || contains(key, "Condiment")) && im.is_unlocked(key))
+      control->set_disabled(!(noodle_exist && sauce_exist));
+  }
+}
+
+void GameProgram::process(double dt) {
+  // Controls that left with their screen would only be skipped; drop them so the registry
+  // does not grow with every rebuilt screen.
+  std::erase_if(texture_button_node, [](const TrackedRef<fw::Node>& r) { return !r; });
+  check_unlock_item();
+  lock_node_if_sauce_noodle_are_not_picked();
+}
+
+}  // namespace game

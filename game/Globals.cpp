@@ -1,0 +1,253 @@
+#include "game/Globals.h"
+
+#include <climits>
+
+#include "framework/app/DisplayServer.h"
+#include "framework/audio/AudioServer.h"
+#include "framework/core/Log.h"
+#include "framework/core/Rng.h"
+#include "framework/scene/SceneTree.h"
+#include "game/BowlManager.h"
+#include "game/GameProgram.h"
+#include "game/IngredientsManager.h"
+#include "game/PlayerManager.h"
+#include "game/Services.h"
+#include "game/system/Save.h"
+
+namespace game {
+
+using fw::Value;
+
+Globals::Globals() : fw::Node("Globals") {
+  order_time_out = Value::Table{{"original", 30}, {"current", 30}};
+  characters = fresh_characters();
+  character_weight = fresh_character_weight();
+  notif_cond = fresh_notif_cond();
+}
+
+Value Globals::fresh_characters() {
+  return Value::Table{{"Marumi", Value::Table{{"mood", 50}}},
+                      {"Tsubane", Value::Table{{"mood", 50}}}};
+}
+
+Value Globals::fresh_character_weight() {
+  return Value::Table{{"pounds", 120}, {"scale", fw::Vec2{0, 0}}, {"position", fw::Vec2{0, 0}}};
+}
+
+Value Globals::fresh_notif_cond() {
+  return Value::Table{{"noodle_notif", true}, {"condiment_notif", false}};
+}
+
+void Globals::set_mood(int value) {
+  const int previous = mood_;
+  mood_ = value;
+  if (previous > value)
+    mood_added_value.emit(false, previous - value);
+  else
+    mood_added_value.emit(true, value - previous);
+  // A subscriber may have assigned again; the limit applies to whatever is stored now.
+  if (mood_ > 100) mood_ = 100;
+  if (mood_ < 0) mood_ = 0;
+}
+
+void Globals::start_up() {
+  fw::Rng::global().randomize();
+  load_settings();
+  fw::display_server().set_fullscreen(full_screen);
+  fw::display_server().set_cursor_image(cursor_path, fw::Vec2{0, 0});
+}
+
+void Globals::game_mode(const Value& mode) {
+  const std::string& m = mode.as_text();
+  if (!mode.is_text()) return;
+  if (m == "easy")
+    set_up_game_mode(90, 2);
+  else if (m == "normal")
+    set_up_game_mode(60, 1);
+  else if (m == "hard")
+    set_up_game_mode(45, 0);
+}
+
+void Globals::set_up_game_mode(int seconds_per_order, int mistakes_tolerated) {
+  order_time_out["original"] = seconds_per_order;
+  number_of_mistake_per_order = mistakes_tolerated;
+}
+
+void Globals::show_player(bool hidden) { hide_ui.emit(hidden); }
+
+void Globals::reset() {
+  mood_ = 0;
+  current_body_type = "_body_type_0";
+  character_weight = fresh_character_weight();
+  correct_orders = 0;
+  characters = fresh_characters();
+  notif_cond = fresh_notif_cond();
+  current_character = Value();
+  time = Value::List{0, 0};
+  player_manager().orders_result.clear();
+}
+
+void Globals::reset_global() {
+  reset();
+  game_program().reset();
+  bowl_manager().reset();
+  player_manager().reset();
+  ingredients_manager().reset();
+}
+
+void Globals::change_scene(const std::string& id) {
+  next_scene = id;
+  if (auto* t = tree()) {
+    t->set_paused(false);
+    t->change_scene_to(id);
+  }
+}
+
+// --- settings ---
+
+void Globals::load_settings() {
+  std::optional<Value> record = save().load_database(config);
+  if (!record) {
+    save().save_database(config, get_setting());
+    record = save().load_database(config);
+  }
+  if (!record || !record->is_table()) {
+    // Neither readable nor creatable (a read-only data directory): play on with the values in
+    // memory; the next Apply tries to write them again.
+    fw::log::warn("the settings record cannot be read; using the current settings");
+    return;
+  }
+  const Value& r = *record;
+  // A field of the wrong type in a damaged record keeps its current value rather than
+  // becoming 0 or false.
+  if (r["text_speed"].is_number()) text_speed = r["text_speed"].as_real();
+  if (r["full_screen"].is_bool()) full_screen = r["full_screen"].as_bool();
+  if (r["audio_data"].is_table()) audio_data = r["audio_data"];
+  if (r["patreon_popup"].is_bool()) patreon_popup = r["patreon_popup"].as_bool();
+}
+
+Value Globals::get_setting() const {
+  return Value::Table{{"text_speed", text_speed},
+                      {"full_screen", full_screen},
+                      {"audio_data", audio_data},
+                      {"patreon_popup", patreon_popup}};
+}
+
+void Globals::update_settings() {
+  save().save_database(config, get_setting());
+  fw::display_server().set_fullscreen(full_screen);
+}
+
+void Globals::default_settings() {
+  text_speed = 0.05;
+  full_screen = false;
+  audio_data = Value::Table{{"Master", 1.0}, {"background", 1.0}, {"effects", 1.0}};
+}
+
+void Globals::set_bus_volume(const std::string& bus, double linear) {
+  fw::AudioServer& audio = fw::audio_server();
+  const int index = audio.bus_index(bus);
+  if (index >= 0) audio.set_bus_volume_db(index, fw::AudioServer::linear_to_db(linear));
+  audio_data[bus] = linear;
+}
+
+// --- save-slot mapping ---
+
+void Globals::reset_game_data() {
+  current_scene = starting_scene;
+  current_arc = starting_arc;
+  progress = Value::Table{};
+}
+
+Value Globals::get_game_data() const {
+  return Value::Table{{"current_scene", current_scene},
+                      {"current_arc", current_arc},
+                      {"progress", progress}};
+}
+
+namespace {
+
+bool is_text_or_null(const Value& v) { return v.is_text() || v.is_null(); }
+bool is_small_int(const Value& v) {
+  return v.is_int() && v.as_int() >= INT_MIN && v.as_int() <= INT_MAX;
+}
+
+}  // namespace
+
+bool Globals::is_loadable_game_data(const Value& r) const {
+  if (!r.is_table()) return false;
+  const Value& story = r["progress"];
+  if (!story.is_table() || !is_text_or_null(story["current_scene"]) ||
+      !is_text_or_null(story["current_arc"]) ||
+      !(story["progress"].is_table() || story["progress"].is_null()))
+    return false;
+
+  const Value& roster = r["characters"];
+  if (!roster.is_table()) return false;
+  for (const std::string& key : ordered_characters_keys)
+    if (!roster[key].is_table() || !is_small_int(roster[key]["mood"])) return false;
+
+  if (!is_text_or_null(r["current_character"]) || !is_text_or_null(r["difficulty"])) return false;
+  const Value& clock = r["time"];
+  if (!clock.is_null() &&
+      !(clock.is_list() && clock.size() == 2 && clock.at(0).is_int() && clock.at(1).is_int()))
+    return false;
+  if (!is_small_int(r["mood"]) || !is_small_int(r["correct_orders"])) return false;
+  if (!r["bowl_pattern"].is_table() || !r["serving_bowl"].is_table()) return false;
+
+  const Value& unlocked = r["unclock_foods_menu"];
+  if (!unlocked.is_list()) return false;
+  for (const Value& key : unlocked.as_list())
+    if (!key.is_text()) return false;
+
+  if (!r["current_body_type"].is_text()) return false;
+  const Value& notes = r["notif_cond"];
+  if (!notes.is_table() || !notes["noodle_notif"].is_bool() || !notes["condiment_notif"].is_bool())
+    return false;
+  const Value& weight = r["character_weight"];
+  if (!weight.is_table() || !is_small_int(weight["pounds"]) || !weight["scale"].is_vec2() ||
+      !weight["position"].is_vec2())
+    return false;
+  return r["order_accuracy"].is_number();
+}
+
+bool Globals::load_game_data(const Value& r) {
+  if (!is_loadable_game_data(r)) return false;
+  const Value& story = r["progress"];
+  progress = story["progress"];
+  current_scene = story["current_scene"];
+  current_arc = story["current_arc"];
+
+  characters = r["characters"];
+  current_character = r["current_character"];
+  time = r["time"];
+  difficulty = r["difficulty"];
+  mood_ = static_cast<int>(r["mood"].as_int());  // directly: no event, no limit
+
+  load_bowl_pattern = r["bowl_pattern"];
+  load_serving_bowl_pattern = r["serving_bowl"];
+  ingredients_manager().unclock_foods_menu = r["unclock_foods_menu"];
+
+  current_body_type = r["current_body_type"].as_text();
+  correct_orders = static_cast<int>(r["correct_orders"].as_int());
+  notif_cond = r["notif_cond"];
+  character_weight = r["character_weight"];
+  order_accuracy = r["order_accuracy"];
+
+  update_settings();
+  game_mode(difficulty);
+  load_the_bowls_content();
+  return true;
+}
+
+void Globals::load_the_bowls_content() {
+  fw::SceneTree* t = tree();
+  if (!t) return;
+  Node* screen = t->current_scene();
+  if (screen && screen->name() == "Menu")
+    change_scene(is_new_game ? path_tutorial_option : path_main_game);
+  else
+    t->reload_current_scene();
+}
+
+}  // namespace game

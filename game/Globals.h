@@ -1,0 +1,158 @@
+// Globals: the state of the running play-through (difficulty, roster, the current customer's
+// mood, stage and weight, the overall accuracy, the play clock, one-time notices), the player's
+// settings, the mapping between that state and a save record, and the change of screens.
+// Created once, first of the global services; its fields survive every change of screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/core/Signal.h"
+#include "framework/core/Value.h"
+#include "framework/scene/Node.h"
+
+namespace game {
+
+class Globals : public fw::Node {
+ public:
+  // Screens the game moves between.
+  static constexpr const char* path_menu = "game/Menu";
+  static constexpr const char* path_ending = "game/scenes/GameEnding";
+  static constexpr const char* path_tutorial = "game/Tutorial";
+  static constexpr const char* path_main_game = "game/Map";
+  static constexpr const char* path_walkthrough = "walkthrough/Map_walkthrough";
+  static constexpr const char* path_tutorial_option = "game/tutorial_option";
+  static constexpr const char* cursor_path = "assets/cursor.png";
+  // Name of the settings record.
+  static constexpr const char* config = "config";
+
+  Globals();
+
+  // --- the play-through ---
+  // "easy", "normal" or "hard"; "tutorial" while the difficulty panel has it selected; null
+  // until one is chosen.
+  fw::Value difficulty;
+  // Wrong comparisons one order may hold and still satisfy the customer.
+  int number_of_mistake_per_order = 0;
+  // Seconds per order: "original" from the difficulty, "current" for the next order at the
+  // current body stage (an integer or a real).
+  fw::Value order_time_out;
+  // Key of the customer now served, or null before the first walks in.
+  fw::Value current_character;
+  // The roster, in visiting order.
+  const std::vector<std::string> ordered_characters_keys{"Marumi", "Tsubane"};
+  // Per roster key, {"mood": stored mood}.
+  fw::Value characters;
+  std::string current_body_type = "_body_type_0";
+  // The current customer's satisfied orders.
+  int correct_orders = 0;
+  // {"pounds": integer, "scale": vec2, "position": vec2}; a zero scale means no saved growth.
+  fw::Value character_weight;
+  // Overall percentage of satisfied orders: the integer 0 until an order is judged, then a real.
+  fw::Value order_accuracy = 0;
+  // The play clock [seconds, minutes], or null before the first play-through reset.
+  fw::Value time;
+  // {"noodle_notif": pot hint still to show, "condiment_notif": condiment notice shown}.
+  fw::Value notif_cond;
+  bool walkthrough_mode = false;
+  // A slot was just written for a new game, so loading it leads to the walkthrough offer.
+  bool is_new_game = false;
+
+  // --- story position, carried by the save record ---
+  fw::Value current_scene;
+  fw::Value current_arc;
+  fw::Value progress;
+
+  // --- bowl-pattern tables carried by the save record ---
+  fw::Value save_bowl_pattern = fw::Value::Table{};
+  fw::Value load_bowl_pattern = fw::Value::Table{};
+  fw::Value save_serving_bowl_pattern = fw::Value::Table{};
+  fw::Value load_serving_bowl_pattern = fw::Value::Table{};
+
+  // --- ending ---
+  std::string end_text;
+  std::string end_code;
+
+  // --- build, set by the boot screen ---
+  std::string version = "0.0.00";
+  std::string version_name;
+  bool developer_version = false;
+  fw::Value starting_scene;
+  fw::Value starting_arc;
+
+  // --- settings ---
+  double text_speed = 0.05;
+  bool full_screen = false;
+  // Bus name to linear volume (1.0 is the bus's unchanged level), for the buses set so far.
+  fw::Value audio_data = fw::Value::Table{};
+  bool patreon_popup = true;
+
+  // The screen that was last asked for, or null.
+  fw::Value next_scene;
+
+  // --- events ---
+  // (gain, size): raised by an outside assignment to the mood, after storing and before
+  // limiting, so subscribers read the unlimited value. A change of 0 counts as a gain.
+  fw::Signal<bool, int> mood_added_value;
+  // True when the preparation table is being put away, false when it comes back.
+  fw::Signal<bool> hide_ui;
+
+  // --- the mood property ---
+  int mood() const { return mood_; }
+  // An assignment from outside Globals: store, raise mood_added_value, then limit to 0..100.
+  void set_mood(int value);
+
+  // --- operations ---
+  // Runs once when the services are created: re-seeds the random generator, reads (or first
+  // writes) the settings, applies full screen and installs the cursor.
+  void start_up();
+  // Sets up "easy", "normal" or "hard"; anything else keeps the last setup.
+  void game_mode(const fw::Value& mode);
+  void set_up_game_mode(int seconds_per_order, int mistakes_tolerated);
+  // Raises hide_ui with `hidden`.
+  void show_player(bool hidden);
+  // Returns the play-through fields of Globals to their start (not the difficulty).
+  void reset();
+  // Resets the whole play-through across the services.
+  void reset_global();
+  // Asks for the screen `id` and unpauses the game. For now the switch is direct, at the end of
+  // the frame; the transition overlay replaces this body with its fade-out / fade-in.
+  void change_scene(const std::string& id);
+
+  // --- settings ---
+  // Reads the settings record into the fields, writing it first when it is missing.
+  void load_settings();
+  // A new table {"text_speed", "full_screen", "audio_data", "patreon_popup"} of the values now.
+  fw::Value get_setting() const;
+  // Writes the settings record and applies full screen to the window.
+  void update_settings();
+  // Back to the default text speed, windowed mode and unchanged volumes; writes nothing.
+  void default_settings();
+  // Sets the bus `bus` to the linear volume `linear` at once and keeps it in audio_data.
+  void set_bus_volume(const std::string& bus, double linear);
+
+  // --- save-slot mapping ---
+  // Starts a fresh story block from the boot screen's starting scene and arc.
+  void reset_game_data();
+  // A new table {"current_scene", "current_arc", "progress"}.
+  fw::Value get_game_data() const;
+  // True when `record` holds every key load_game_data reads, each of the type it needs.
+  bool is_loadable_game_data(const fw::Value& record) const;
+  // Makes the save record the game state and moves to the screen that follows a load. A record
+  // that is not loadable changes nothing and gives false.
+  bool load_game_data(const fw::Value& record);
+  // From the main menu: the walkthrough offer for a new game, the shop otherwise. Elsewhere:
+  // rebuild the current screen from the loaded state.
+  void load_the_bowls_content();
+
+  // Fresh copies of the start values of the per-customer tables.
+  static fw::Value fresh_characters();
+  static fw::Value fresh_character_weight();
+  static fw::Value fresh_notif_cond();
+
+ private:
+  int mood_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/system/Save.h"
+
+#include <cctype>
+#include <system_error>
+
+#include "framework/core/Log.h"
+#include "framework/core/Rng.h"
+#include "game/Globals.h"
+#include "game/IngredientsManager.h"
+#include "game/Services.h"
+
+namespace game {
+
+using fw::Value;
+
+namespace {
+
+std::tm local_today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm out{};
+  localtime_r(&now, &out);
+  return out;
+}
+
+}  // namespace
+
+Save::Save(std::filesystem::path data_dir)
+    : fw::Node("Save"), today(local_today), store_(std::move(data_dir)) {}
+
+std::optional<Value> Save::load_database(std::string_view name) const { return store_.read(name); }
+
+bool Save::save_database(std::string_view name, const Value& value) const {
+  return store_.write(name, value);
+}
+
+std::string Save::get_save_path(std::string_view name) const { return store_.path_of(name).string(); }
+
+bool Save::path_exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::exists(path, ec);
+}
+
+std::string Save::date_stamp(const std::tm& date) {
+  static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  const int month = date.tm_mon >= 0 && date.tm_mon < 12 ? date.tm_mon : 0;
+  return std::string(kMonths[month]) + "-" + std::to_string(date.tm_mday);
+}
+
+std::string Save::save_title() const {
+  std::string mode = globals().difficulty.as_text();
+  for (char& c : mode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string stamp = date_stamp(today ? today() : local_today());
+  return mode.empty() ? stamp : mode + " " + stamp;
+}
+
+void Save::fill_save_record() {
+  const Globals& g = globals();
+  Value& d = data;
+  d["progress"] = g.get_game_data();
+  d["savetitle"] = save_title();
+  d["unclock_foods_menu"] = ingredients_manager().unclock_foods_menu;
+  d["characters"] = g.characters;
+  d["current_character"] = g.current_character;
+  d["order_time_out"] = g.order_time_out;
+  d["serving_bowl"] = g.save_serving_bowl_pattern;
+  d["bowl_pattern"] = g.save_bowl_pattern;
+  d["time"] = g.time;
+  d["difficulty"] = g.difficulty;
+  d["mood"] = g.mood();
+  d["fullscreen"] = g.full_screen;
+  d["current_body_type"] = g.current_body_type;
+  d["correct_orders"] = g.correct_orders;
+  d["notif_cond"] = g.notif_cond;
+  d["character_weight"] = g.character_weight;
+  d["order_accuracy"] = g.order_accuracy;
+}
+
+void Save::new_save(const std::string& name) {
+  fw::Rng::global().randomize();
+  globals().reset_game_data();
+  fill_save_record();
+  save_database(name.empty() ? save_name : name, data);
+}
+
+bool Save::update_save(const std::string& name) {
+  fill_save_record();
+  return save_database(name.empty() ? save_name : name, data);
+}
+
+bool Save::load_save(const std::string& name) {
+  const std::string slot = name.empty() ? save_name : name;
+  std::optional<Value> record = load_database(slot);
+  if (!record) return false;
+  // A record missing a key or holding a value of the wrong type is refused whole, so the
+  // game never runs on a half-loaded state.
+  if (!globals().is_loadable_game_data(*record)) {
+    fw::log::warn("save slot \"" + slot + "\" is incomplete or damaged; not loaded");
+    return false;
+  }
+  data = std::move(*record);
+  globals().load_game_data(data);
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// Save: the records kept between runs. The lower layer reads and writes whole records in the
+// data directory (atomically, through fw::RecordStore); the upper layer keeps the four save
+// slots "noodle1".."noodle4" and the save record in memory.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Value.h"
+#include "framework/io/RecordStore.h"
+#include "framework/scene/Node.h"
+
+namespace game {
+
+class Save : public fw::Node {
+ public:
+  explicit Save(std::filesystem::path data_dir);
+
+  // Slot i is save_prefix followed by the digit i.
+  const std::string save_prefix = "noodle";
+  // The current slot; saves and loads without a name use it.
+  std::string save_name = "noodle1";
+  // The save record in memory: every save fills and writes it, a load replaces it. A save
+  // assigns its keys and never removes one, so keys it does not assign are written back.
+  fw::Value data = fw::Value::Table{};
+  // Today's local date; tests set a fixed one.
+  std::function<std::tm()> today;
+
+  // --- record store ---
+  // The stored value of record `name`, or nothing when it is missing or unreadable.
+  std::optional<fw::Value> load_database(std::string_view name) const;
+  // Writes `value` as the whole record `name`; false when the write failed, in which case the
+  // previous file is left as it was.
+  bool save_database(std::string_view name, const fw::Value& value) const;
+  // DIR/NAME.dat.
+  std::string get_save_path(std::string_view name) const;
+  static bool path_exists(const std::string& path);
+  const std::filesystem::path& data_dir() const { return store_.dir(); }
+
+  // --- slots (an empty name means save_name) ---
+  // Starts a fresh story block and writes the current game state into the slot.
+  void new_save(const std::string& name = {});
+  // Writes the current game state into the slot; false when the write failed.
+  bool update_save(const std::string& name = {});
+  // Reads the slot and makes it the game state, moving to the screen that follows. False,
+  // with nothing changed, when the slot is missing, unreadable or incomplete.
+  bool load_save(const std::string& name = {});
+
+  // "NORMAL DEC-24": the difficulty in capitals and the date stamp.
+  std::string save_title() const;
+  // "DEC-24", "MAR-5": month abbreviation and day without a leading zero.
+  static std::string date_stamp(const std::tm& date);
+
+ private:
+  void fill_save_record();
+
+  fw::RecordStore store_;
+};
+
+}  // namespace game

@@ -176,8 +176,17 @@ bool is_small_int(const Value& v) {
 
 bool Globals::is_loadable_game_data(const Value& r) const {
   if (!r.is_table()) return false;
+  // Keys that may hold null must still be present: a missing one is a damaged record.
+  for (const char* key : {"progress", "characters", "current_character", "time", "difficulty",
+                          "mood", "bowl_pattern", "serving_bowl", "unclock_foods_menu",
+                          "current_body_type", "correct_orders", "notif_cond",
+                          "character_weight", "order_accuracy"})
+    if (!r.as_table().contains(key)) return false;
   const Value& story = r["progress"];
-  if (!story.is_table() || !is_text_or_null(story["current_scene"]) ||
+  if (!story.is_table()) return false;
+  for (const char* key : {"current_scene", "current_arc", "progress"})
+    if (!story.as_table().contains(key)) return false;
+  if (!is_text_or_null(story["current_scene"]) ||
       !is_text_or_null(story["current_arc"]) ||
       !(story["progress"].is_table() || story["progress"].is_null()))
     return false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@
 #include "game/Services.h"
 #include "game/system/Save.h"
 #include "sound/Sound.h"
+
+namespace fw {
+// Test failures show records in their readable form.
+inline void PrintTo(const Value& v, std::ostream* os) { *os << v.debug_string(); }
+}  // namespace fw
 
 namespace gametest {
 

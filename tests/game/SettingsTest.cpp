@@ -1,0 +1,103 @@
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "ServicesFixture.h"
+#include "framework/core/Log.h"
+
+using fw::Value;
+
+namespace gametest {
+namespace {
+
+class SettingsTest : public ServicesTest {
+ protected:
+  // Starts the game again over the same data directory.
+  void restart() {
+    second_services.reset();
+    second_tree = std::make_unique<fw::SceneTree>();
+    second_services = std::make_unique<game::Services>(*second_tree, dir);
+  }
+  void TearDown() override {
+    second_services.reset();
+    second_tree.reset();
+    ServicesTest::TearDown();
+  }
+  std::unique_ptr<fw::SceneTree> second_tree;
+  std::unique_ptr<game::Services> second_services;
+};
+
+TEST_F(SettingsTest, FirstStartWritesTheDefaultRecordAndStaysWindowed) {
+  const std::optional<Value> config = sv().load_database("config");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(*config, (Value::Table{{"text_speed", 0.05}, {"full_screen", false},
+                                   {"audio_data", Value::Table{}}, {"patreon_popup", true}}));
+  EXPECT_FALSE(fw::display_server().fullscreen());
+}
+
+TEST_F(SettingsTest, StartUpReadsTheRecordAndAppliesFullScreen) {
+  sv().save_database("config", Value::Table{{"text_speed", 0.08}, {"full_screen", true},
+                                            {"audio_data", Value::Table{{"Master", 0.5}}},
+                                            {"patreon_popup", false}});
+  restart();
+  EXPECT_DOUBLE_EQ(g().text_speed, 0.08);
+  EXPECT_TRUE(g().full_screen);
+  EXPECT_EQ(g().audio_data, (Value::Table{{"Master", 0.5}}));
+  EXPECT_FALSE(g().patreon_popup);
+  EXPECT_TRUE(fw::display_server().fullscreen());
+}
+
+TEST_F(SettingsTest, MissingOrMistypedEntriesKeepTheirStartValues) {
+  sv().save_database("config", Value::Table{{"text_speed", 0.3}, {"full_screen", "yes"}});
+  restart();
+  EXPECT_DOUBLE_EQ(g().text_speed, 0.3);
+  EXPECT_FALSE(g().full_screen);
+  EXPECT_EQ(g().audio_data, Value(Value::Table{}));
+  EXPECT_TRUE(g().patreon_popup);
+}
+
+TEST_F(SettingsTest, DefaultsChangeMemoryOnlyAndApplyAtTheNextUpdate) {
+  g().text_speed = 0.1;
+  g().full_screen = true;
+  g().patreon_popup = false;
+  g().update_settings();
+  EXPECT_TRUE(fw::display_server().fullscreen());
+  const Value written = *sv().load_database("config");
+  EXPECT_EQ(written["full_screen"], Value(true));
+
+  g().default_settings();
+  EXPECT_DOUBLE_EQ(g().text_speed, 0.05);
+  EXPECT_FALSE(g().full_screen);
+  EXPECT_FALSE(g().patreon_popup);
+  EXPECT_EQ(g().audio_data, (Value::Table{{"Master", 1.0}, {"background", 1.0}, {"effects", 1.0}}));
+  EXPECT_EQ(*sv().load_database("config"), written);
+  EXPECT_TRUE(fw::display_server().fullscreen());  // the window keeps its mode until then
+
+  g().update_settings();
+  EXPECT_FALSE(fw::display_server().fullscreen());
+  EXPECT_EQ(*sv().load_database("config"), g().get_setting());
+}
+
+TEST_F(SettingsTest, BusVolumeTakesEffectAtOnceAndReachesTheRecordLater) {
+  g().set_bus_volume("Master", 0.5);
+  fw::AudioServer& audio = fw::audio_server();
+  EXPECT_NEAR(audio.bus_volume_db(audio.bus_index("Master")), -6.0206, 1e-3);
+  EXPECT_EQ(g().audio_data["Master"], Value(0.5));
+  EXPECT_EQ((*sv().load_database("config"))["audio_data"], Value(Value::Table{}));
+  g().update_settings();
+  EXPECT_EQ((*sv().load_database("config"))["audio_data"], (Value::Table{{"Master", 0.5}}));
+}
+
+TEST_F(SettingsTest, UnwritableDataDirectoryKeepsTheGameRunningOnDefaults) {
+  std::ofstream(dir / "a_file") << "x";
+  fw::log::Capture log;
+  second_tree = std::make_unique<fw::SceneTree>();
+  second_services = std::make_unique<game::Services>(*second_tree, dir / "a_file" / "data");
+  EXPECT_DOUBLE_EQ(g().text_speed, 0.05);
+  EXPECT_FALSE(g().full_screen);
+  EXPECT_TRUE(log.contains("settings"));
+  EXPECT_FALSE(sv().update_save());
+}
+
+}  // namespace
+}  // namespace gametest

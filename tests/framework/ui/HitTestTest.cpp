@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GuiFixture.h"
+#include "framework/scene/CanvasItem.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/ColorRect.h"
+#include "framework/ui/Control.h"
+
+namespace {
+
+using uitest::GuiFixture;
+
+struct HitTest : GuiFixture {
+  fw::Control* box(fw::Node* parent, const std::string& name, fw::Rect2 r) {
+    auto* c = parent->add<fw::ColorRect>(name);
+    c->set_rect(r);
+    return c;
+  }
+  std::string hit(fw::Vec2 p) {
+    fw::Control* c = gui.control_at(p);
+    return c ? c->name() : "none";
+  }
+};
+
+TEST_F(HitTest, TopMostWinsByLayerZAndTreeOrder) {
+  fw::Node* root = tree.root();
+  box(root, "Back", {0, 0, 100, 100});
+  box(root, "Front", {0, 0, 100, 100});
+  EXPECT_EQ(hit({50, 50}), "Front");
+  root->find_as<fw::Control>("Back")->set_z_index(1);
+  EXPECT_EQ(hit({50, 50}), "Back");
+  auto* layer = root->add<fw::CanvasLayer>("Hud", 2);
+  box(layer, "Hud", {40, 40, 20, 20});
+  EXPECT_EQ(hit({50, 50}), "Hud");
+  // The layer's offset moves what it holds.
+  layer->set_offset({100, 0});
+  EXPECT_EQ(hit({50, 50}), "Back");
+  EXPECT_EQ(hit({150, 50}), "Hud");
+  // A hidden layer hides its items from the pointer too.
+  layer->set_visible(false);
+  EXPECT_EQ(hit({150, 50}), "none");
+}
+
+TEST_F(HitTest, IgnoreLetsThePointerThroughPassBubblesToTheParent) {
+  fw::Node* root = tree.root();
+  auto* button = root->add<fw::Button>("Button");
+  button->set_rect({0, 0, 100, 100});
+  int presses = 0;
+  button->pressed.connect([&] { ++presses; });
+  auto* glass = box(root, "Glass", {0, 0, 100, 100});
+  glass->set_mouse_filter(fw::MouseFilter::Ignore);
+  click({50, 50});
+  EXPECT_EQ(presses, 1);
+
+  // A Pass child of the button hands the click it does not take on to the button.
+  glass->set_mouse_filter(fw::MouseFilter::Stop);
+  glass->hide();
+  auto* badge = box(button, "Badge", {10, 10, 30, 30});
+  badge->set_mouse_filter(fw::MouseFilter::Pass);
+  int badge_events = 0;
+  badge->gui_event.connect([&](const fw::InputEvent&) { ++badge_events; });
+  click({20, 20});
+  EXPECT_EQ(presses, 2);
+  EXPECT_GT(badge_events, 0);
+  // A Stop child keeps it.
+  badge->set_mouse_filter(fw::MouseFilter::Stop);
+  click({20, 20});
+  EXPECT_EQ(presses, 2);
+}
+
+TEST_F(HitTest, ControlsInsideAScaledMovedRotatedParent) {
+  auto* holder = tree.root()->add<fw::Node2D>("Holder");
+  holder->set_position({500, 300});
+  holder->set_scale({2, 2});
+  auto* b = holder->add<fw::Button>("B");
+  b->set_rect({10, 10, 50, 20});  // on the canvas: x 520..620, y 320..360
+  int presses = 0;
+  b->pressed.connect([&] { ++presses; });
+  EXPECT_EQ(hit({610, 355}), "B");
+  EXPECT_EQ(hit({625, 340}), "none");
+  click({600, 350});
+  EXPECT_EQ(presses, 1);
+  // The button's own rotation about its pivot: a quarter turn about its centre.
+  b->set_pivot_offset({25, 10});
+  b->set_rotation(std::acos(-1.0) / 2);
+  // The centre stays at canvas (570, 340); the rotated box spans x 550..590, y 290..390.
+  EXPECT_EQ(hit({570, 300}), "B");
+  EXPECT_EQ(hit({610, 340}), "none");
+  EXPECT_NEAR(b->get_global_rect().size.y, 100, 1e-9);
+  // Scaled to nothing, it cannot be hit.
+  holder->set_scale({0, 0});
+  EXPECT_EQ(hit({500, 300}), "none");
+}
+
+TEST_F(HitTest, GlobalPositionRoundTrips) {
+  auto* holder = tree.root()->add<fw::Node2D>("Holder");
+  holder->set_position({100, 50});
+  holder->set_scale({2, 2});
+  auto* c = box(holder, "C", {0, 0, 10, 10});
+  c->set_pivot_offset({5, 5});
+  c->set_scale({3, 3});
+  c->set_global_position({400, 400});
+  EXPECT_NEAR(c->global_position().x, 400, 1e-9);
+  EXPECT_NEAR(c->global_position().y, 400, 1e-9);
+}
+
+}  // namespace

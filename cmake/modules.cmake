@@ -42,3 +42,9 @@ target_link_libraries(fw_app PUBLIC fw_render)
 # The sound service lives in its own top-level folder, as the game names it.
 file(GLOB_RECURSE rc_sound_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sound/*.cpp)
 target_sources(rc_game PRIVATE ${rc_sound_srcs})
+# The customer figure scenes live under animation/, as the game's identifiers name them.
+file(GLOB_RECURSE rc_animation_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/animation/*.cpp)
+target_sources(rc_game PRIVATE ${rc_animation_srcs})
+
+# The resource folder (art, sounds, font) and the tools that build and check it.
+include(cmake/assets.cmake)

@@ -19,3 +19,13 @@ rc_test(test_fw_app tests/framework/app fw_app)
 rc_test(test_fw_render tests/framework/render fw_render)
 rc_test(test_fw_ui tests/framework/ui fw_ui)
 rc_test(test_game tests/game rc_game)
+
+# Tests that draw or play need the built resource folder (fonts, images, sounds).
+foreach(t test_fw_render test_fw_app test_fw_audio test_fw_ui test_game)
+  if(TARGET ${t})
+    add_dependencies(${t} rc_assets)
+  endif()
+endforeach()
+
+# Every image and sound the game's code names must exist in the built resource folder.
+add_test(NAME asset_check COMMAND rc_asset_check ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/res)

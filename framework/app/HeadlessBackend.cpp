@@ -1,6 +1,8 @@
 #include "framework/app/HeadlessBackend.h"
 
 #include "framework/app/App.h"
+#include "framework/app/DisplayServer.h"
+#include "framework/render/OffscreenRenderer.h"
 
 namespace fw {
 
@@ -19,6 +21,12 @@ bool HeadlessBackend::pump_events(App& app) {
 
 void HeadlessBackend::wait_until(double deadline) {
   if (deadline > clock_) clock_ = deadline;
+}
+
+std::optional<Image> HeadlessBackend::capture(SceneTree& tree) {
+  const bool transparent = display_server().transparent_background();
+  return OffscreenRenderer::render(tree.root(), display_server().canvas_size(),
+                                   transparent ? Color(0, 0, 0, 0) : Color::hex(0x2B2320));
 }
 
 void HeadlessBackend::move_pointer(Vec2 to) {

@@ -19,6 +19,8 @@ class HeadlessBackend : public AppBackend {
   // The manual clock jumps straight to the deadline.
   void wait_until(double deadline) override;
   std::string describe() const override { return "headless"; }
+  // Draws the tree offscreen, as a windowed capture would.
+  std::optional<Image> capture(SceneTree& tree) override;
 
   // --- the manual clock ---
   void advance(double seconds) { clock_ += seconds; }

@@ -49,6 +49,8 @@ class AudioPlayer : public Node {
   bool playing_ = false;
   bool autoplay_ = false;
   int voice_ = -1;
+  // Follows the bus volumes while a voice plays.
+  Connection bus_watch_;
 };
 
 }  // namespace fw

@@ -35,6 +35,7 @@ void AudioServer::set_bus_volume_db(int index, double db) {
   if (index < 0 || index >= bus_count() || std::isnan(db)) return;
   buses_[static_cast<std::size_t>(index)].volume_db = db;
   if (backend_) backend_->buses_changed();
+  volumes_changed.emit();
 }
 
 double AudioServer::bus_volume_db(int index) const {
@@ -46,6 +47,7 @@ void AudioServer::set_bus_mute(int index, bool mute) {
   if (index < 0 || index >= bus_count()) return;
   buses_[static_cast<std::size_t>(index)].mute = mute;
   if (backend_) backend_->buses_changed();
+  volumes_changed.emit();
 }
 
 bool AudioServer::bus_mute(int index) const {

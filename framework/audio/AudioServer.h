@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/Signal.h"
+
 namespace fw {
 
 class AudioBackend;
@@ -37,6 +39,9 @@ class AudioServer {
   // The device behind the server, or null when there is none (headless, no sound card).
   AudioBackend* backend() const { return backend_.get(); }
   void set_backend(std::unique_ptr<AudioBackend> backend);
+
+  // Raised after a bus volume or mute changes, so playing voices follow at once.
+  Signal<> volumes_changed;
 
  private:
   struct Bus {

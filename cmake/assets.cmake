@@ -1,0 +1,73 @@
+# The resource folder <build>/res: every SVG under assets/ rendered to PNG at the same path,
+# other files under assets/ copied as they are, the sound effects synthesised by tools/, and
+# the UI font copied from the system's font packages. The executable finds it beside itself.
+set(RC_RES_DIR ${CMAKE_BINARY_DIR}/res)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(rc_asset_outputs)
+file(GLOB_RECURSE rc_svgs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.svg)
+foreach(svg ${rc_svgs})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${svg})
+  string(REGEX REPLACE "\\.svg$" ".png" png_rel ${rel})
+  set(out ${RC_RES_DIR}/${png_rel})
+  get_filename_component(out_dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+    COMMAND ${RSVG_CONVERT} --format=png -o ${out} ${svg}
+    DEPENDS ${svg} COMMENT "Rendering ${rel}" VERBATIM)
+  list(APPEND rc_asset_outputs ${out})
+endforeach()
+
+# Ready-made files (sounds, data) are copied; an SVG's own PNG wins over a file of that name.
+file(GLOB_RECURSE rc_raw_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+foreach(file ${rc_raw_assets})
+  if(file MATCHES "\\.(svg|md)$")
+    continue()
+  endif()
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${file})
+  set(out ${RC_RES_DIR}/${rel})
+  list(FIND rc_asset_outputs ${out} already)
+  if(NOT already EQUAL -1)
+    continue()
+  endif()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${out}
+    DEPENDS ${file} COMMENT "Copying ${rel}" VERBATIM)
+  list(APPEND rc_asset_outputs ${out})
+endforeach()
+
+# Sound effects, synthesised by our own tool.
+add_executable(rc_sfx tools/sfx_synth.cpp)
+set(rc_sounds click hum angry pot serve pour tap eat)
+set(rc_sound_outputs)
+foreach(s ${rc_sounds})
+  list(APPEND rc_sound_outputs ${RC_RES_DIR}/assets/sounds/${s}.wav)
+endforeach()
+add_custom_command(OUTPUT ${rc_sound_outputs}
+  COMMAND rc_sfx ${RC_RES_DIR}/assets/sounds
+  DEPENDS rc_sfx COMMENT "Synthesising the sound effects" VERBATIM)
+list(APPEND rc_asset_outputs ${rc_sound_outputs})
+
+# The UI font: Quicksand, else Comfortaa, else DejaVu Sans, from the Debian font packages.
+set(rc_font_dirs /usr/share/fonts/truetype /usr/local/share/fonts)
+find_file(RC_FONT_REGULAR NAMES Quicksand-Medium.ttf Quicksand-Regular.ttf Comfortaa-Regular.ttf DejaVuSans.ttf
+  PATHS ${rc_font_dirs} PATH_SUFFIXES quicksand comfortaa dejavu NO_DEFAULT_PATH)
+find_file(RC_FONT_BOLD NAMES Quicksand-Bold.ttf Comfortaa-Bold.ttf DejaVuSans-Bold.ttf
+  PATHS ${rc_font_dirs} PATH_SUFFIXES quicksand comfortaa dejavu NO_DEFAULT_PATH)
+if(NOT RC_FONT_REGULAR OR NOT RC_FONT_BOLD)
+  message(FATAL_ERROR "No UI font found: install fonts-quicksand (or fonts-comfortaa, fonts-dejavu-core)")
+endif()
+message(STATUS "UI font: ${RC_FONT_REGULAR}, ${RC_FONT_BOLD}")
+foreach(pair "${RC_FONT_REGULAR};ui-regular.ttf" "${RC_FONT_BOLD};ui-bold.ttf")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  add_custom_command(OUTPUT ${RC_RES_DIR}/fonts/${to}
+    COMMAND ${CMAKE_COMMAND} -E copy ${from} ${RC_RES_DIR}/fonts/${to}
+    DEPENDS ${from} COMMENT "Copying the UI font ${to}" VERBATIM)
+  list(APPEND rc_asset_outputs ${RC_RES_DIR}/fonts/${to})
+endforeach()
+
+add_custom_target(rc_assets ALL DEPENDS ${rc_asset_outputs})
+
+# Checks that every image and sound the game's code names was built.
+add_executable(rc_asset_check tools/asset_check.cpp)

@@ -1,0 +1,288 @@
+#include "framework/app/WindowedBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "framework/app/App.h"
+#include "framework/app/WindowDisplayServer.h"
+#include "framework/core/Log.h"
+#include "framework/io/PerfCounters.h"
+#include "framework/io/Resources.h"
+#include "framework/render/MissingAssets.h"
+#include "framework/render/OffscreenRenderer.h"
+#include "framework/render/SdlCanvas.h"
+#include "framework/render/TreeRenderer.h"
+
+namespace fw {
+
+namespace {
+constexpr Vec2 kCanvas{1920, 1080};
+std::int64_t g_framebuffer_bytes = 0;
+
+void set_framebuffer_bytes(std::int64_t bytes) {
+  PerfCounters::add_video_bytes(bytes - g_framebuffer_bytes);
+  g_framebuffer_bytes = bytes;
+}
+
+const char* gl_renderer_string() {
+  using GetString = const GLubyte* (*)(GLenum);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get) return "";
+  const GLubyte* s = get(GL_RENDERER);
+  return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+int modifiers_shift(Uint16 mod) { return (mod & KMOD_SHIFT) != 0; }
+}  // namespace
+
+WindowedBackend::WindowedBackend() : WindowedBackend(Options{}) {}
+WindowedBackend::WindowedBackend(Options options) : options_(std::move(options)) {}
+
+WindowedBackend::~WindowedBackend() { close(); }
+
+std::string WindowedBackend::describe() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return std::string("a window (") + (driver ? driver : "no video") + ", " +
+         (kind_ == RendererKind::Software ? "software renderer" : "accelerated renderer") +
+         (vsync_ ? ", vsync" : ", timed pacing") + ")";
+}
+
+bool WindowedBackend::open(App& app) {
+  perf_freq_ = SDL_GetPerformanceFrequency();
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      log::error(std::string("cannot start the video system: ") + SDL_GetError());
+      return false;
+    }
+    video_started_here_ = true;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const RendererKind wanted = RendererChoice::decide_here(driver);
+  // The software renderer draws into the window's own framebuffer; keep SDL from routing that
+  // framebuffer through OpenGL, which would bring the cost of an emulated GL back.
+  if (wanted == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
+  if (!window_) {
+    log::error(std::string("cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 480, 270);
+  if (SDL_Surface* icon = IMG_Load(Resources::resolve(options_.icon).c_str())) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    MissingAssets::report("window icon", options_.icon);
+  }
+  if (!create_renderer(wanted)) {
+    const RendererKind other = wanted == RendererKind::Software ? RendererKind::Accelerated : RendererKind::Software;
+    if (!create_renderer(other)) {
+      log::error(std::string("no renderer works for this window: ") + SDL_GetError());
+      return false;
+    }
+  }
+  display_ = std::make_unique<WindowDisplayServer>(window_);
+  display_->set_transparent_background(display_server().transparent_background());
+  set_display_server(display_.get());
+  (void)app;
+  return true;
+}
+
+bool WindowedBackend::create_renderer(RendererKind kind) {
+  destroy_renderer();
+  if (kind == RendererKind::Software) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    vsync_ = false;
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) {
+      SDL_RendererInfo info;
+      SDL_GetRendererInfo(renderer_, &info);
+      const std::string gl = std::strcmp(info.name, "opengl") == 0 ? gl_renderer_string() : std::string("gpu");
+      // An OpenGL that is really the CPU is slower than drawing in software: use that instead.
+      if (std::strcmp(info.name, "opengl") == 0 && RendererChoice::is_software_gl(gl)) {
+        log::info("OpenGL here is " + (gl.empty() ? std::string("unknown") : gl) + "; drawing in software");
+        destroy_renderer();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return create_renderer(RendererKind::Software);
+      }
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+  }
+  if (!renderer_) return false;
+  kind_ = kind;
+  canvas_ = std::make_unique<SdlCanvas>(renderer_);
+  update_letterbox();
+  force_redraw_ = true;
+  return true;
+}
+
+void WindowedBackend::destroy_renderer() {
+  canvas_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  set_framebuffer_bytes(0);
+}
+
+void WindowedBackend::close() {
+  if (display_) {
+    if (&display_server() == display_.get()) set_display_server(nullptr);
+    display_.reset();
+  }
+  destroy_renderer();
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (video_started_here_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    video_started_here_ = false;
+  }
+}
+
+void WindowedBackend::update_letterbox() {
+  if (!window_ || !renderer_) return;
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  output_box_ = Letterbox({static_cast<double>(ow), static_cast<double>(oh)}, kCanvas);
+  window_box_ = Letterbox({static_cast<double>(ww), static_cast<double>(wh)}, kCanvas);
+  set_framebuffer_bytes(static_cast<std::int64_t>(ow) * oh * 4);
+}
+
+double WindowedBackend::now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(perf_freq_);
+}
+
+void WindowedBackend::wait_until(double deadline) {
+  const double left = deadline - now();
+  if (left <= 0) return;
+  // The OS sleep wakes a little late; that is absorbed by the pacer's whole-frame steps.
+  std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+void WindowedBackend::wait_for_events(double max_seconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(max_seconds * 1000));
+}
+
+Vec2 WindowedBackend::window_to_canvas(double x, double y) const { return window_box_.to_canvas({x, y}); }
+
+void WindowedBackend::translate(App& app, const SDL_Event& e) {
+  SceneTree& tree = app.tree();
+  switch (e.type) {
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: app.notify_focus_lost(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          suspended_ = true;
+          app.notify_focus_lost();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          suspended_ = false;
+          force_redraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: force_redraw_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          update_letterbox();
+          force_redraw_ = true;
+          break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the touch events themselves are sent
+      InputEvent ev = InputEvent::mouse_motion(window_to_canvas(e.motion.x, e.motion.y),
+                                               Vec2(e.motion.xrel, e.motion.yrel) / window_box_.scale());
+      tree.push_input(ev);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      MouseButton b = MouseButton::None;
+      if (e.button.button == SDL_BUTTON_LEFT) b = MouseButton::Left;
+      else if (e.button.button == SDL_BUTTON_RIGHT) b = MouseButton::Right;
+      else if (e.button.button == SDL_BUTTON_MIDDLE) b = MouseButton::Middle;
+      else break;
+      tree.push_input(InputEvent::mouse_button(window_to_canvas(e.button.x, e.button.y),
+                                               e.type == SDL_MOUSEBUTTONDOWN, b));
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      InputEvent ev = InputEvent::key_event(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+      ev.shift = modifiers_shift(e.key.keysym.mod);
+      ev.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+      ev.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      tree.push_input(ev);
+      break;
+    }
+    case SDL_TEXTINPUT: tree.push_input(InputEvent::text_input(e.text.text)); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      const Vec2 at = window_to_canvas(e.tfinger.x * ww, e.tfinger.y * wh);
+      InputEvent ev = InputEvent::touch(at, e.type != SDL_FINGERUP, static_cast<int>(e.tfinger.fingerId));
+      // The first finger is touch 0, whatever number the device gives it.
+      ev.touch_index = 0;
+      if (e.type == SDL_FINGERMOTION) {
+        ev.type = InputEvent::Type::TouchDrag;
+        ev.pressed = true;
+        ev.relative = Vec2(e.tfinger.dx * ww, e.tfinger.dy * wh) / window_box_.scale();
+      }
+      tree.push_input(ev);
+      break;
+    }
+    default: break;
+  }
+}
+
+bool WindowedBackend::pump_events(App& app) {
+  SDL_Event e;
+  bool keep_going = true;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) keep_going = false;
+    else translate(app, e);
+  }
+  return keep_going;
+}
+
+void WindowedBackend::present(SceneTree& tree) {
+  if (!renderer_ || suspended_) return;
+  list_.clear();
+  TreeRenderer::render(tree.root(), list_);
+  if (!force_redraw_ && list_ == last_) {
+    ++skipped_;
+    return;
+  }
+  // Bars first, then the canvas's own ground, then the screens.
+  canvas_->begin_frame(output_box_.view(), options_.bars);
+  canvas_->set_transform({});
+  canvas_->fill_rect(Rect2({0, 0}, kCanvas), options_.background);
+  list_.replay(*canvas_);
+  canvas_->end_frame();
+  SDL_RenderPresent(renderer_);
+  std::swap(list_, last_);
+  force_redraw_ = false;
+  ++drawn_;
+}
+
+std::optional<Image> WindowedBackend::capture(SceneTree& tree) {
+  const bool transparent = display_server().transparent_background();
+  return OffscreenRenderer::render(tree.root(), kCanvas, transparent ? Color(0, 0, 0, 0) : options_.background);
+}
+
+}  // namespace fw

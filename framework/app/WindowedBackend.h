@@ -1,0 +1,87 @@
+// WindowedBackend: the game in a real SDL window. A resizable window (1280x720 at first)
+// shows the 1920x1080 canvas letterboxed; the pointer is mapped back onto the canvas. The
+// renderer is the accelerated one on a GPU and SDL's software one otherwise. A frame whose
+// drawing did not change since the last one is not drawn again.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/app/AppBackend.h"
+#include "framework/app/Letterbox.h"
+#include "framework/app/RendererChoice.h"
+#include "framework/core/Math.h"
+#include "framework/render/DisplayList.h"
+
+typedef struct SDL_Window SDL_Window;
+typedef struct SDL_Renderer SDL_Renderer;
+union SDL_Event;
+
+namespace fw {
+
+class SdlCanvas;
+class WindowDisplayServer;
+
+class WindowedBackend : public AppBackend {
+ public:
+  struct Options {
+    std::string title = "Ramen Counter";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string icon = "assets/icon.png";  // resource path
+    // Colour of the bars around the canvas, and of the canvas under the screens.
+    Color bars = Color::hex(0x17120F);
+    Color background = Color::hex(0x2B2320);
+  };
+
+  WindowedBackend();
+  explicit WindowedBackend(Options options);
+  ~WindowedBackend() override;
+
+  bool open(App& app) override;
+  void close() override;
+  bool pump_events(App& app) override;
+  double now() override;
+  void wait_until(double deadline) override;
+  bool suspended() const override { return suspended_; }
+  void wait_for_events(double max_seconds) override;
+  void present(SceneTree& tree) override;
+  std::optional<Image> capture(SceneTree& tree) override;
+  std::string describe() const override;
+
+  RendererKind renderer_kind() const { return kind_; }
+  SDL_Window* window() const { return window_; }
+  // Frames presented and frames skipped because nothing changed.
+  long frames_drawn() const { return drawn_; }
+  long frames_skipped() const { return skipped_; }
+  // Draws the next frame even if it looks the same (after a resize, an expose, ...).
+  void invalidate() { force_redraw_ = true; }
+
+ private:
+  bool create_renderer(RendererKind kind);
+  void destroy_renderer();
+  void translate(App& app, const SDL_Event& e);
+  Vec2 window_to_canvas(double x, double y) const;
+  void update_letterbox();
+
+  Options options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<WindowDisplayServer> display_;
+  RendererKind kind_ = RendererKind::Software;
+  bool vsync_ = false;
+  Letterbox output_box_;   // in renderer output pixels
+  Letterbox window_box_;   // in window points (where pointer events are)
+  DisplayList list_, last_;
+  bool force_redraw_ = true;
+  bool suspended_ = false;
+  bool video_started_here_ = false;
+  long drawn_ = 0;
+  long skipped_ = 0;
+  std::uint64_t perf_freq_ = 1;
+};
+
+}  // namespace fw

@@ -1,0 +1,58 @@
+// DisplayList: one frame's drawing, kept as a list of commands with the transform and
+// modulation each was made under. The windowed backend records the tree into one, compares
+// it with the last frame's and, when nothing changed, skips drawing altogether: an idle
+// screen costs a walk of the tree and nothing more.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/render/Canvas.h"
+#include "framework/render/Gradient.h"
+
+namespace fw {
+
+class DisplayList : public Canvas {
+ public:
+  void fill_rect(const Rect2& rect, const Color& color) override;
+  void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) override;
+  void stroke_rounded_rect(const Rect2& rect, double radius, double width, const Color& color) override;
+  void fill_circle(Vec2 center, double radius, const Color& color) override;
+  void draw_line(Vec2 from, Vec2 to, double width, const Color& color) override;
+  void draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint = {},
+                    std::optional<Rect2> src = std::nullopt) override;
+  void draw_gradient(const Rect2& rect, const GradientTexture& gradient, bool vertical = false) override;
+  void draw_text(const std::string& utf8, Vec2 pos, const TextStyle& style) override;
+  void push_clip(const Rect2& rect) override;
+  void pop_clip() override;
+
+  // Draws every command onto `target`, under its transform and modulation.
+  void replay(Canvas& target) const;
+  void clear();
+  std::size_t size() const { return commands_.size(); }
+  bool operator==(const DisplayList& other) const { return commands_ == other.commands_; }
+
+ private:
+  enum class Kind { Rect, Rounded, Stroke, Circle, Line, Texture, Gradient, Text, Clip, Unclip };
+  struct Command {
+    Kind kind = Kind::Rect;
+    Transform2D transform;
+    Color modulate;
+    Rect2 rect;             // the shape's rectangle, or the line's two ends as position/size
+    double a = 0, b = 0;    // radius, width
+    Color color;
+    std::string text;       // text or texture path
+    TextStyle style;
+    std::optional<Rect2> src;
+    Gradient gradient;
+    std::size_t gradient_width = 0;
+    bool vertical = false;
+    bool operator==(const Command& o) const;
+  };
+  Command& add(Kind kind);
+
+  std::vector<Command> commands_;
+};
+
+}  // namespace fw

@@ -1,0 +1,397 @@
+#include "framework/render/SdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/render/FontLibrary.h"
+#include "framework/render/GradientTexture.h"
+
+namespace fw {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+// Half the width of the feathered rim, in output pixels.
+constexpr double kFeather = 0.5;
+
+Uint8 to_byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+SDL_Vertex vertex(Vec2 p, SDL_Color c) {
+  SDL_Vertex v;
+  v.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+  v.color = c;
+  v.tex_coord = {0, 0};
+  return v;
+}
+
+bool axis_aligned(const Transform2D& t) { return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9; }
+
+// Removes points closer than a tenth of a pixel to their neighbour (they make no edge).
+void dedupe(std::vector<Vec2>& pts) {
+  std::vector<Vec2> out;
+  out.reserve(pts.size());
+  for (const Vec2& p : pts)
+    if (out.empty() || (p - out.back()).length() > 0.1) out.push_back(p);
+  while (out.size() > 1 && (out.front() - out.back()).length() <= 0.1) out.pop_back();
+  pts.swap(out);
+}
+
+// Outward unit normals at each vertex (mitred, limited) of a closed outline.
+void vertex_normals(const std::vector<Vec2>& pts, std::vector<Vec2>& normals) {
+  const std::size_t n = pts.size();
+  double area = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  const double sign = area >= 0 ? 1.0 : -1.0;
+  normals.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 prev = pts[(i + n - 1) % n], cur = pts[i], next = pts[(i + 1) % n];
+    auto edge_normal = [sign](Vec2 a, Vec2 b) {
+      const Vec2 d = b - a;
+      const double len = d.length();
+      if (len <= 0) return Vec2{};
+      // With counter-clockwise winding in y-down space the outward side is (dy, -dx).
+      return Vec2(d.y, -d.x) * (sign / len);
+    };
+    const Vec2 n0 = edge_normal(prev, cur), n1 = edge_normal(cur, next);
+    Vec2 m = n0 + n1;
+    const double len = m.length();
+    if (len < 1e-9) {
+      normals[i] = n1;
+      continue;
+    }
+    m = m / len;
+    // Mitre length 1/cos(half angle), limited so sharp corners do not spike.
+    const double cosine = std::max(0.5, m.x * n1.x + m.y * n1.y);
+    normals[i] = m / cosine;
+  }
+}
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), text_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() = default;
+
+void SdlCanvas::begin_frame(const Transform2D& view, const Color& clear) {
+  view_ = view;
+  transform_ = {};
+  modulate_ = {};
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), to_byte(clear.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::end_frame() {
+  text_.end_frame();
+  textures_.trim_gradients();
+  if (!clips_.empty()) {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+}
+
+SDL_Color SdlCanvas::to_sdl(const Color& c) const {
+  const Color m = modulate_ * c;
+  return {to_byte(m.r), to_byte(m.g), to_byte(m.b), to_byte(m.a)};
+}
+
+void SdlCanvas::flush(SDL_Texture* texture) {
+  if (!indices_.empty())
+    SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  verts_.clear();
+  indices_.clear();
+}
+
+void SdlCanvas::fill_convex(std::vector<Vec2>& pts, SDL_Color color) {
+  dedupe(pts);
+  const std::size_t n = pts.size();
+  if (n < 3 || color.a == 0) return;
+  vertex_normals(pts, normals_);
+  SDL_Color clear = color;
+  clear.a = 0;
+  Vec2 centre;
+  for (const Vec2& p : pts) centre += p;
+  centre = centre / static_cast<double>(n);
+  const int c = 0;
+  verts_.push_back(vertex(centre, color));
+  // Per outline point: an inner vertex (full colour) and an outer one (transparent).
+  for (std::size_t i = 0; i < n; ++i) {
+    verts_.push_back(vertex(pts[i] - normals_[i] * kFeather, color));
+    verts_.push_back(vertex(pts[i] + normals_[i] * kFeather, clear));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const int in0 = 1 + static_cast<int>(2 * i), out0 = in0 + 1;
+    const int in1 = 1 + static_cast<int>(2 * ((i + 1) % n)), out1 = in1 + 1;
+    indices_.insert(indices_.end(), {c, in0, in1, in0, out0, out1, in0, out1, in1});
+  }
+  flush();
+}
+
+void SdlCanvas::stroke_convex(std::vector<Vec2>& pts, double width, SDL_Color color) {
+  dedupe(pts);
+  const std::size_t n = pts.size();
+  if (n < 2 || color.a == 0 || width <= 0) return;
+  vertex_normals(pts, normals_);
+  // A stroke thinner than a pixel is drawn one pixel wide and fainter, so it does not shimmer.
+  if (width < 1.0) {
+    color.a = static_cast<Uint8>(color.a * width);
+    width = 1.0;
+  }
+  SDL_Color clear = color;
+  clear.a = 0;
+  const double h = width * 0.5;
+  const double offsets[4] = {h + kFeather, h - kFeather, -h + kFeather, -h - kFeather};
+  const SDL_Color colours[4] = {clear, color, color, clear};
+  for (std::size_t i = 0; i < n; ++i)
+    for (int k = 0; k < 4; ++k) verts_.push_back(vertex(pts[i] + normals_[i] * offsets[k], colours[k]));
+  for (std::size_t i = 0; i < n; ++i) {
+    const int a = static_cast<int>(4 * i), b = static_cast<int>(4 * ((i + 1) % n));
+    for (int k = 0; k < 3; ++k)
+      indices_.insert(indices_.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+  }
+  flush();
+}
+
+void SdlCanvas::rounded_path(const Rect2& rect, double radius, double px_per_unit, std::vector<Vec2>& out) const {
+  out.clear();
+  const double r = std::clamp(radius, 0.0, std::min(rect.size.x, rect.size.y) * 0.5);
+  const Vec2 p0 = rect.position, p1 = rect.end();
+  if (r <= 0) {
+    out = {p0, {p1.x, p0.y}, p1, {p0.x, p1.y}};
+    return;
+  }
+  // Enough segments per quarter that no facet is longer than about three pixels.
+  const int seg = std::clamp(static_cast<int>(std::ceil(r * px_per_unit * kPi / 2 / 3.0)), 2, 24);
+  const Vec2 centres[4] = {{p1.x - r, p0.y + r}, {p1.x - r, p1.y - r}, {p0.x + r, p1.y - r}, {p0.x + r, p0.y + r}};
+  for (int corner = 0; corner < 4; ++corner) {
+    const double start = -kPi / 2 + corner * kPi / 2;
+    for (int i = 0; i <= seg; ++i) {
+      const double a = start + (kPi / 2) * i / seg;
+      out.push_back(centres[corner] + Vec2(std::cos(a), std::sin(a)) * r);
+    }
+  }
+}
+
+void SdlCanvas::fill_rect(const Rect2& rect, const Color& color) {
+  const Transform2D t = full();
+  const SDL_Color c = to_sdl(color);
+  if (c.a == 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
+  if (axis_aligned(t)) {
+    // Plain rectangles snap to whole pixels: crisp edges and no seams between neighbours.
+    const Vec2 a = t.apply(rect.position), b = t.apply(rect.end());
+    const double x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const double y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  path_ = {t.apply(rect.position), t.apply({rect.end().x, rect.position.y}), t.apply(rect.end()),
+           t.apply({rect.position.x, rect.end().y})};
+  fill_convex(path_, c);
+}
+
+void SdlCanvas::fill_rounded_rect(const Rect2& rect, double radius, const Color& color) {
+  if (radius <= 0) return fill_rect(rect, color);
+  const Transform2D t = full();
+  const SDL_Color c = to_sdl(color);
+  if (c.a == 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
+  const Vec2 s = t.scale();
+  rounded_path(rect, radius, std::max(s.x, s.y), path_);
+  for (Vec2& p : path_) p = t.apply(p);
+  fill_convex(path_, c);
+}
+
+void SdlCanvas::stroke_rounded_rect(const Rect2& rect, double radius, double width, const Color& color) {
+  const Transform2D t = full();
+  const SDL_Color c = to_sdl(color);
+  if (c.a == 0 || width <= 0) return;
+  const Vec2 s = t.scale();
+  rounded_path(rect, radius, std::max(s.x, s.y), path_);
+  for (Vec2& p : path_) p = t.apply(p);
+  stroke_convex(path_, width * (s.x + s.y) * 0.5, c);
+}
+
+void SdlCanvas::fill_circle(Vec2 center, double radius, const Color& color) {
+  const Transform2D t = full();
+  const SDL_Color c = to_sdl(color);
+  if (c.a == 0 || radius <= 0) return;
+  const Vec2 s = t.scale();
+  const double px = radius * std::max(s.x, s.y);
+  const int seg = std::clamp(static_cast<int>(std::ceil(px * 2 * kPi / 3.0)), 12, 128);
+  path_.clear();
+  for (int i = 0; i < seg; ++i) {
+    const double a = 2 * kPi * i / seg;
+    path_.push_back(t.apply(center + Vec2(std::cos(a), std::sin(a)) * radius));
+  }
+  fill_convex(path_, c);
+}
+
+void SdlCanvas::draw_line(Vec2 from, Vec2 to, double width, const Color& color) {
+  const Transform2D t = full();
+  const SDL_Color c = to_sdl(color);
+  if (c.a == 0) return;
+  const Vec2 a = t.apply(from), b = t.apply(to);
+  const Vec2 d = b - a;
+  const double len = d.length();
+  if (len <= 0) return;
+  const Vec2 s = t.scale();
+  double w = std::max(width, 0.0) * (s.x + s.y) * 0.5;
+  SDL_Color col = c;
+  if (w < 1.0) {
+    col.a = static_cast<Uint8>(col.a * std::max(w, 0.25));
+    w = 1.0;
+  }
+  const Vec2 n = Vec2(-d.y, d.x) * (w * 0.5 / len);
+  path_ = {a + n, b + n, b - n, a - n};
+  fill_convex(path_, col);
+}
+
+void SdlCanvas::blit(SDL_Texture* texture, int tex_w, int tex_h, const Rect2& dest, std::optional<Rect2> src,
+                     const Color& tint) {
+  if (!texture || dest.size.x == 0 || dest.size.y == 0) return;
+  const Color m = modulate_ * tint;
+  if (m.a <= 0) return;
+  const Rect2 part = src.value_or(Rect2(0, 0, tex_w, tex_h));
+  SDL_SetTextureColorMod(texture, to_byte(m.r), to_byte(m.g), to_byte(m.b));
+  SDL_SetTextureAlphaMod(texture, to_byte(m.a));
+  const Transform2D t = full();
+  if (axis_aligned(t)) {
+    const Vec2 a = t.apply(dest.position), b = t.apply(dest.end());
+    const SDL_FRect dst{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                        static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
+    const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
+                      static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
+    const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    if (flip) SDL_RenderCopyExF(renderer_, texture, &sr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else SDL_RenderCopyF(renderer_, texture, &sr, &dst);
+    return;
+  }
+  // Rotated or skewed: a textured quad.
+  const SDL_Color white{255, 255, 255, 255};
+  const double u0 = part.position.x / tex_w, v0 = part.position.y / tex_h;
+  const double u1 = part.end().x / tex_w, v1 = part.end().y / tex_h;
+  const Vec2 corners[4] = {dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
+  const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) {
+    SDL_Vertex v = vertex(t.apply(corners[i]), white);
+    v.tex_coord = {static_cast<float>(us[i]), static_cast<float>(vs[i])};
+    verts_.push_back(v);
+  }
+  indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  flush(texture);
+}
+
+void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
+                             std::optional<Rect2> src) {
+  const TextureCache::Entry& e = textures_.get(resource_path);
+  // The stand-in tile has its own size: a region of the missing image means nothing for it.
+  blit(e.texture, e.width, e.height, dest, e.stand_in ? std::nullopt : src, tint);
+}
+
+void SdlCanvas::draw_gradient(const Rect2& rect, const GradientTexture& gradient, bool vertical) {
+  SDL_Texture* t = textures_.gradient(gradient, vertical);
+  const int w = static_cast<int>(gradient.width());
+  // Sample texel centres only, so the ends do not blend towards the transparent border.
+  const Rect2 src = vertical ? Rect2(0, 0, 1, w) : Rect2(0, 0, w, 1);
+  blit(t, vertical ? 1 : w, vertical ? w : 1, rect, src, Color{});
+}
+
+void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& style) {
+  if (utf8.empty()) return;
+  // Several lines: one below the other at the font's line height.
+  if (const auto nl = utf8.find('\n'); nl != std::string::npos) {
+    const double lh = FontLibrary::shared().line_height(style);
+    std::size_t start = 0;
+    double y = pos.y;
+    while (start <= utf8.size()) {
+      const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+      draw_text(utf8.substr(start, end - start), {pos.x, y}, style);
+      y += lh;
+      start = end + 1;
+    }
+    return;
+  }
+  const Transform2D t = full();
+  const double scale = t.scale().y;
+  // Rasterise at the size the text has on the output, so it stays sharp when scaled down.
+  const int px = static_cast<int>(std::lround(style.size * scale));
+  if (px < 3) return;
+  const int outline_px = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
+  const TextCache::Line* line = text_.get(utf8, style, px, outline_px);
+  if (!line) {
+    // No font at all: a faint bar where the text would be keeps the layout readable.
+    const Vec2 size = metrics().text_size(utf8, style);
+    fill_rounded_rect(Rect2(pos + Vec2(0, size.y * 0.3), Vec2(size.x, size.y * 0.4)), size.y * 0.2,
+                      style.color.with_alpha(style.color.a * 0.35));
+    return;
+  }
+  const double k = px / static_cast<double>(style.size);  // texels per local unit
+  const double o = style.outline > 0 ? style.outline : 0.0;
+  if (axis_aligned(t) && t.a > 0 && t.d > 0) {
+    // Upright text lands on whole pixels: no blur from a half-pixel offset.
+    const Vec2 at = t.apply(pos);
+    const Transform2D keep = transform_;
+    const Transform2D keep_view = view_;
+    view_ = {};
+    transform_ = {};
+    const double x = std::round(at.x), y = std::round(at.y);
+    if (line->outline)
+      blit(line->outline, line->width + 2 * outline_px, line->height + 2 * outline_px,
+           Rect2(x, y, line->width + 2 * outline_px, line->height + 2 * outline_px), std::nullopt, style.outline_color);
+    blit(line->fill, line->width, line->height, Rect2(x + outline_px, y + outline_px, line->width, line->height),
+         std::nullopt, style.color);
+    view_ = keep_view;
+    transform_ = keep;
+    return;
+  }
+  if (line->outline)
+    blit(line->outline, line->width + 2 * outline_px, line->height + 2 * outline_px,
+         Rect2(pos, Vec2(line->width + 2 * outline_px, line->height + 2 * outline_px) / k), std::nullopt,
+         style.outline_color);
+  blit(line->fill, line->width, line->height, Rect2(pos + Vec2(o, o), Vec2(line->width, line->height) / k),
+       std::nullopt, style.color);
+}
+
+void SdlCanvas::apply_clip() {
+  if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+  else SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlCanvas::push_clip(const Rect2& rect) {
+  const Transform2D t = full();
+  const Vec2 c[4] = {t.apply(rect.position), t.apply({rect.end().x, rect.position.y}), t.apply(rect.end()),
+                     t.apply({rect.position.x, rect.end().y})};
+  double x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  r.w = std::max(0, static_cast<int>(std::ceil(x1)) - r.x);
+  r.h = std::max(0, static_cast<int>(std::ceil(y1)) - r.y);
+  if (!clips_.empty()) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&r, &clips_.back(), &out)) out = {r.x, r.y, 0, 0};
+    r = out;
+  }
+  // SDL treats an empty clip rectangle as "no clipping"; keep a one-pixel one off-screen instead.
+  if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
+  clips_.push_back(r);
+  apply_clip();
+}
+
+void SdlCanvas::pop_clip() {
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  apply_clip();
+}
+
+}  // namespace fw

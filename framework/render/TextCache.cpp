@@ -1,0 +1,77 @@
+#include "framework/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "framework/render/FontLibrary.h"
+#include "framework/render/TextureCache.h"
+
+namespace fw {
+
+TextCache::~TextCache() {
+  for (auto& [key, line] : lines_) {
+    TextureCache::account(line.fill, -1);
+    TextureCache::account(line.outline, -1);
+    if (line.fill) SDL_DestroyTexture(line.fill);
+    if (line.outline) SDL_DestroyTexture(line.outline);
+  }
+}
+
+SDL_Texture* TextCache::render(const std::string& utf8, const TextStyle& style, int pixel_size,
+                               int outline_px, int* w, int* h) {
+  TTF_Font* font = FontLibrary::shared().font(style, pixel_size);
+  if (!font) return nullptr;
+  TTF_SetFontOutline(font, outline_px);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_SetFontOutline(font, 0);
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  *w = s->w;
+  *h = s->h;
+  SDL_FreeSurface(s);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  TextureCache::account(t, 1);
+  ++rasterised_;
+  return t;
+}
+
+const TextCache::Line* TextCache::get(const std::string& utf8, const TextStyle& style, int pixel_size,
+                                      int outline_px) {
+  if (utf8.empty()) return nullptr;
+  Key key{FontLibrary::face_path(style), pixel_size, style.italic, outline_px, utf8};
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.last_use = frame_;
+    return &it->second;
+  }
+  Line line;
+  line.fill = render(utf8, style, pixel_size, 0, &line.width, &line.height);
+  if (!line.fill) return nullptr;
+  if (outline_px > 0) {
+    int ow = 0, oh = 0;
+    line.outline = render(utf8, style, pixel_size, outline_px, &ow, &oh);
+    line.outline_px = outline_px;
+  }
+  line.last_use = frame_;
+  return &lines_.emplace(std::move(key), line).first->second;
+}
+
+void TextCache::end_frame() {
+  ++frame_;
+  // Sweeping now and then is enough; the map is small on an idle screen.
+  if (frame_ % 60 != 0) return;
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (frame_ - it->second.last_use > kKeepFrames) {
+      TextureCache::account(it->second.fill, -1);
+      TextureCache::account(it->second.outline, -1);
+      if (it->second.fill) SDL_DestroyTexture(it->second.fill);
+      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace fw

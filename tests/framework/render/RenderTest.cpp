@@ -1,0 +1,153 @@
+// Drawing a tree through SDL's software renderer (no window): orientation of captures,
+// stand-ins for missing images, the text cache, idle-frame detection and sprites.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "framework/core/Log.h"
+#include "framework/render/AssetMetrics.h"
+#include "framework/render/DisplayList.h"
+#include "framework/render/MissingAssets.h"
+#include "framework/render/OffscreenRenderer.h"
+#include "framework/render/SdlCanvas.h"
+#include "framework/render/Sprite.h"
+#include "framework/render/TreeRenderer.h"
+#include "framework/scene/SceneTree.h"
+
+namespace {
+
+using fw::Color;
+using fw::Rect2;
+using fw::Vec2;
+
+// An item that draws whatever the test gives it.
+class Painter : public fw::Node2D {
+ public:
+  explicit Painter(std::function<void(fw::Canvas&)> fn) : Node2D("Painter"), fn_(std::move(fn)) {}
+  void draw(fw::Canvas& c) override { fn_(c); }
+
+ private:
+  std::function<void(fw::Canvas&)> fn_;
+};
+
+bool near(const std::uint8_t* px, int r, int g, int b, int tol = 6) {
+  return std::abs(px[0] - r) <= tol && std::abs(px[1] - g) <= tol && std::abs(px[2] - b) <= tol;
+}
+
+TEST(Render, ACaptureIsUprightAndHonoursTransformsAndModulation) {
+  fw::SceneTree tree;
+  auto* layer = tree.root()->add<Painter>([](fw::Canvas& c) {
+    c.fill_rect(Rect2(0, 0, 64, 16), Color(1, 0, 0));    // top band: red
+    c.fill_rect(Rect2(0, 48, 64, 16), Color(0, 0, 1));   // bottom band: blue
+  });
+  // A child shifted right and tinted half-transparent: inherits the parent's transform.
+  auto* child = layer->add<Painter>([](fw::Canvas& c) { c.fill_rect(Rect2(0, 0, 8, 8), Color(1, 1, 1)); });
+  layer->set_position({0, 0});
+  child->set_position({40, 24});
+  child->set_modulate(Color(0, 1, 0, 1));
+  auto image = fw::OffscreenRenderer::render(tree.root(), {64, 64}, Color(0, 0, 0, 1));
+  ASSERT_TRUE(image);
+  EXPECT_FALSE(image->bottom_up);
+  EXPECT_TRUE(near(image->pixel(10, 2), 255, 0, 0)) << "red is at the top";
+  EXPECT_TRUE(near(image->pixel(10, 60), 0, 0, 255)) << "blue is at the bottom";
+  EXPECT_TRUE(near(image->pixel(44, 28), 0, 255, 0)) << "the child is moved and tinted green";
+  EXPECT_TRUE(near(image->pixel(30, 28), 0, 0, 0));
+
+  layer->hide();
+  image = fw::OffscreenRenderer::render(tree.root(), {64, 64}, Color(0, 0, 0, 0));
+  EXPECT_EQ(image->pixel(10, 2)[3], 0) << "hidden items draw nothing; a clear background stays clear";
+  EXPECT_TRUE(image->has_alpha);
+}
+
+TEST(Render, RoundedShapesHaveSoftEdgesAndClipsCutDrawing) {
+  fw::SceneTree tree;
+  tree.root()->add<Painter>([](fw::Canvas& c) {
+    c.fill_rounded_rect(Rect2(4, 4, 56, 56), 20, Color(1, 1, 1));
+    c.push_clip(Rect2(0, 0, 32, 64));
+    c.fill_circle({48, 32}, 30, Color(1, 0, 0));  // only its left part is inside the clip
+    c.pop_clip();
+  });
+  auto image = fw::OffscreenRenderer::render(tree.root(), {64, 64}, Color(0, 0, 0, 1));
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(near(image->pixel(5, 5), 0, 0, 0)) << "the rounded corner is cut away";
+  EXPECT_TRUE(near(image->pixel(40, 32), 255, 255, 255)) << "right of the clip the circle is not drawn";
+  EXPECT_TRUE(near(image->pixel(24, 32), 255, 0, 0));
+  // Across the corner's curve (it crosses the diagonal near 9.9) a pixel is partly covered:
+  // the edge is anti-aliased, not stepped.
+  int partial = 0;
+  for (int k = 4; k < 16; ++k) {
+    const int v = image->pixel(k, k)[1];
+    partial += v > 20 && v < 235;
+  }
+  EXPECT_GT(partial, 0);
+}
+
+TEST(Render, AMissingImageIsLoggedOnceAndDrawnAsACheckerTile) {
+  fw::MissingAssets::forget();
+  fw::SceneTree tree;
+  auto* sprite = tree.root()->add<fw::Sprite>("Dish", "assets/Foods/no_such_dish.png");
+  sprite->set_centered(false);
+  fw::AssetMetrics metrics;
+  fw::set_metrics(&metrics);
+  fw::log::Capture log;
+  EXPECT_EQ(sprite->size(), Vec2(64, 64)) << "the stand-in's size, so it is seen";
+  auto image = fw::OffscreenRenderer::render(tree.root(), {64, 64}, Color(0, 0, 0, 1));
+  image = fw::OffscreenRenderer::render(tree.root(), {64, 64}, Color(0, 0, 0, 1));
+  fw::set_metrics(nullptr);
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(near(image->pixel(2, 2), 230, 30, 200, 12)) << "magenta cell";
+  EXPECT_TRUE(near(image->pixel(10, 2), 40, 20, 40, 12)) << "dark cell";
+  int lines = 0;
+  for (const auto& l : log.lines()) lines += l.find("assets/Foods/no_such_dish.png") != std::string::npos;
+  EXPECT_EQ(lines, 1) << "logged with its path, once";
+}
+
+TEST(Render, SpritesFlipCentreAndCutARegion) {
+  fw::Sprite s("S", "assets/icon.png");
+  s.set_region(Rect2(0, 0, 40, 20));
+  EXPECT_EQ(s.rect(), Rect2(-20, -10, 40, 20)) << "centred on its position by default";
+  s.set_centered(false);
+  s.set_offset({5, 5});
+  EXPECT_EQ(s.rect(), Rect2(5, 5, 40, 20));
+  fw::RecordingCanvas rec;
+  s.set_flip_h(true);
+  s.draw(rec);
+  ASSERT_EQ(rec.calls.size(), 1u);
+  EXPECT_EQ(rec.calls[0].rect, Rect2(45, 5, -40, 20)) << "a flip is drawn as a mirrored rectangle";
+}
+
+TEST(Render, IdleFramesRecordTheSameListAndReuseRasterisedText) {
+  fw::SceneTree tree;
+  std::string caption = "Tonkotsu";
+  tree.root()->add<Painter>([&](fw::Canvas& c) {
+    fw::TextStyle style;
+    style.size = 40;
+    style.outline = 2;
+    c.draw_text(caption, {4, 4}, style);
+    c.fill_rounded_rect(Rect2(0, 50, 100, 10), 5, Color(1, 0.5, 0));
+  });
+  fw::DisplayList a, b;
+  fw::TreeRenderer::render(tree.root(), a);
+  fw::TreeRenderer::render(tree.root(), b);
+  EXPECT_TRUE(a == b) << "nothing changed, so the frame can be skipped";
+  caption = "Shoyu";
+  b.clear();
+  fw::TreeRenderer::render(tree.root(), b);
+  EXPECT_FALSE(a == b);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 128, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    fw::SdlCanvas canvas(r);
+    for (int frame = 0; frame < 5; ++frame) {
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      b.replay(canvas);
+      canvas.end_frame();
+    }
+    EXPECT_EQ(canvas.text().rasterised(), 2u) << "the line and its outline, once, for five frames";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace

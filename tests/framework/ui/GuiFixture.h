@@ -7,6 +7,16 @@
 #include "framework/ui/Gui.h"
 #include "framework/ui/Theme.h"
 
+#include <ostream>
+
+namespace fw {
+// Readable failure messages for the value types.
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Rect2& r, std::ostream* os) {
+  *os << "[" << r.position.x << ", " << r.position.y << " " << r.size.x << "x" << r.size.y << "]";
+}
+}  // namespace fw
+
 namespace uitest {
 
 constexpr double kDt = 1.0 / 60.0;

@@ -58,8 +58,8 @@ void Globals::start_up() {
 }
 
 void Globals::game_mode(const Value& mode) {
-  const std::string& m = mode.as_text();
   if (!mode.is_text()) return;
+  const std::string& m = mode.as_text();
   if (m == "easy")
     set_up_game_mode(90, 2);
   else if (m == "normal")

@@ -90,6 +90,8 @@ class Globals : public fw::Node {
 
   // The screen that was last asked for, or null.
   fw::Value next_scene;
+  // Globals also hosts, as its own children, the transition overlay, the notification toast
+  // and the achievements tracker; each is added by its own element when it is built.
 
   // --- events ---
   // (gain, size): raised by an outside assignment to the mood, after storing and before

@@ -356,8 +356,12 @@ TEST_F(SaveTest, LoadRestoresUnlocksButNotTheUnlockQueue) {
     gp().check_correct_order();
     const bool error = log.contains("the_items_you_like_to_add_is_already_present");
     EXPECT_EQ(error, n == 4 || n == 8) << n;
-    if (n == 12) EXPECT_EQ(im().unclock_foods_menu.as_list().back(), Value("Sauce_pork_stock"));
-    if (n == 4 || n == 8) EXPECT_EQ(im().unclock_foods_menu.size(), before + 1);  // the topping only
+    if (n == 12) {
+      EXPECT_EQ(im().unclock_foods_menu.as_list().back(), Value("Sauce_pork_stock"));
+    }
+    if (n == 4 || n == 8) {
+      EXPECT_EQ(im().unclock_foods_menu.size(), before + 1);  // the topping only
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/ColorRect.h"
 #include "framework/ui/Control.h"
+#include "framework/scene/DrawOrder.h"
 
 namespace {
 
@@ -104,6 +105,32 @@ TEST_F(HitTest, GlobalPositionRoundTrips) {
   c->set_global_position({400, 400});
   EXPECT_NEAR(c->global_position().x, 400, 1e-9);
   EXPECT_NEAR(c->global_position().y, 400, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HitTest, TooltipShowsAfterTheDelayAndHidesOnLeave) {
+  auto* b = tree.root()->add<fw::Button>("Help", "?");
+  b->set_rect({0, 0, 100, 100});
+  b->set_tooltip("Hold to pour");
+  move({50, 50});
+  frame(static_cast<int>(fw::Theme::current().tooltip.delay * 60) - 2);
+  fw::Control* shown = nullptr;
+  auto find_tooltip = [&] {
+    shown = nullptr;
+    fw::visit_draw_order(tree.root(), [&](fw::CanvasItem* item, int layer) {
+      if (layer == fw::Gui::kOverlayLayer) shown = dynamic_cast<fw::Control*>(item);
+    });
+    return shown;
+  };
+  EXPECT_EQ(find_tooltip(), nullptr);
+  frame(4);
+  ASSERT_NE(find_tooltip(), nullptr);
+  EXPECT_EQ(shown->position(), fw::Vec2(50, 50) + fw::Theme::current().tooltip.offset);
+  move({500, 500});
+  EXPECT_EQ(find_tooltip(), nullptr);
 }
 
 }  // namespace

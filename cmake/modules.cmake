@@ -48,3 +48,10 @@ target_sources(rc_game PRIVATE ${rc_animation_srcs})
 
 # The resource folder (art, sounds, font) and the tools that build and check it.
 include(cmake/assets.cmake)
+
+# The game's executable, with the resource folder beside it.
+add_executable(ramen-counter main/main.cpp)
+target_link_libraries(ramen-counter PRIVATE rc_game fw_app fw_render fw_audio fw_ui fw_io)
+target_compile_definitions(ramen-counter PRIVATE RC_VERSION="${PROJECT_VERSION}"
+                           RC_DEVELOPER_DEFAULT=$<BOOL:${RC_DEVELOPER}>)
+add_dependencies(ramen-counter rc_assets)

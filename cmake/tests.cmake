@@ -29,3 +29,9 @@ endforeach()
 
 # Every image and sound the game's code names must exist in the built resource folder.
 add_test(NAME asset_check COMMAND rc_asset_check ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/res)
+
+# The smoke test starts the real executable.
+if(TARGET test_fw_app AND TARGET ramen-counter)
+  add_dependencies(test_fw_app ramen-counter)
+  target_compile_definitions(test_fw_app PRIVATE RC_EXECUTABLE="$<TARGET_FILE:ramen-counter>")
+endif()

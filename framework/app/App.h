@@ -60,6 +60,11 @@ class App {
   // Raised after each frame has been drawn, with the frame's number (1 for the first).
   Signal<std::uint64_t> frame_presented;
 
+  // Developer behaviour at run time (the developer overlay, the debug log): the build's
+  // default, or --developer.
+  bool developer() const { return developer_; }
+  void set_developer(bool on) { developer_ = on; }
+
   // The app currently running, if any (for services that must reach the window).
   static App* current();
 
@@ -71,6 +76,7 @@ class App {
   std::unique_ptr<SceneTree> tree_;
   FramePacer pacer_;
   bool open_ = false;
+  bool developer_ = false;
   bool quit_ = false;
   int exit_code_ = 0;
   std::uint64_t frames_ = 0;

@@ -1,0 +1,140 @@
+// ramen-counter: the composition root. It reads the command line, picks the data directory,
+// opens the window and the sound device, installs the house look and the controls' input
+// handler, registers the screens, creates the game's services and runs the main loop.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "framework/app/App.h"
+#include "framework/app/CommandLine.h"
+#include "framework/app/DisplayServer.h"
+#include "framework/app/WindowedBackend.h"
+#include "framework/audio/AudioServer.h"
+#include "framework/audio/MixerBackend.h"
+#include "framework/core/Log.h"
+#include "framework/io/Capture.h"
+#include "framework/io/PerfCounters.h"
+#include "framework/io/UserData.h"
+#include "framework/render/AssetMetrics.h"
+#include "framework/render/FontLibrary.h"
+#include "framework/ui/Gui.h"
+#include "game/Globals.h"
+#include "game/Services.h"
+#include "game/demos/SkinGallery.h"
+#include "game/ui/HouseStyle.h"
+
+#ifndef RC_VERSION
+#define RC_VERSION "0.0.0"
+#endif
+#ifndef RC_DEVELOPER_DEFAULT
+#define RC_DEVELOPER_DEFAULT 0
+#endif
+
+namespace {
+
+constexpr const char* kProgram = "ramen-counter";
+// The first screen of the game, when it is registered; the skin gallery until then.
+constexpr const char* kBootScreen = "game/intro/Intro";
+
+// Screens of the game that exist so far. Screens register here as they are written.
+void register_screens(fw::SceneRegistry& registry) { game::SkinGallery::register_in(registry); }
+
+// Counters only the app can read.
+void install_counters(fw::App& app) {
+  using C = fw::PerfCounters::Counter;
+  fw::PerfCounters::set_source(C::Fps, [&app] { return app.fps(); });
+  fw::PerfCounters::set_source(C::Nodes, [&app] { return static_cast<double>(app.tree().node_count()); });
+  fw::PerfCounters::set_source(C::Objects, [] { return static_cast<double>(fw::Node::live_count()); });
+  fw::PerfCounters::set_source(C::OrphanNodes, [&app] {
+    const double live = static_cast<double>(fw::Node::live_count());
+    return std::max(0.0, live - static_cast<double>(app.tree().node_count()));
+  });
+}
+
+void forget_counters() {
+  using C = fw::PerfCounters::Counter;
+  for (C c : {C::Fps, C::Nodes, C::Objects, C::OrphanNodes}) fw::PerfCounters::set_source(c, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fw::CommandLine cl = fw::CommandLine::parse(argc, argv);
+  switch (cl.action) {
+    case fw::CommandLine::Action::Help: std::cout << fw::CommandLine::usage(kProgram); return 0;
+    case fw::CommandLine::Action::Version: std::cout << kProgram << " " << RC_VERSION << "\n"; return 0;
+    case fw::CommandLine::Action::Error:
+      std::cerr << kProgram << ": " << cl.error << "\nTry '" << kProgram << " --help' for the options.\n";
+      return fw::CommandLine::kBadArgument;
+    case fw::CommandLine::Action::Run: break;
+  }
+  const bool bench = std::getenv("RAMEN_COUNTER_BENCH") != nullptr;
+
+  const fw::UserData::Choice data = fw::UserData::choose(cl.data_dir);
+  if (!fw::UserData::set_dir(data.dir)) return 1;
+
+  fw::AssetMetrics metrics;
+  fw::set_metrics(&metrics);
+  fw::AudioServer audio;
+  fw::set_audio_server(&audio);
+  audio.set_backend(fw::MixerBackend::start());
+
+  int code = 0;
+  {
+    fw::WindowedBackend::Options window;
+    window.fullscreen = cl.fullscreen.value_or(false);
+    fw::App app(std::make_unique<fw::WindowedBackend>(window));
+    app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
+    if (!app.open()) return 1;
+    install_counters(app);
+    game::HouseStyle::install();
+    fw::Gui gui(app.tree());
+    app.focus_lost.connect([&gui] { gui.release_pointer(); });
+    register_screens(app.tree().registry());
+
+    game::Services services(app.tree(), fw::UserData::dir());
+    fw::display_server().set_cursor_image(game::Globals::cursor_path, {0, 0});
+    // The command line wins over the stored setting for this run (the setting is kept).
+    if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);
+
+    const std::string first = cl.scene.value_or(app.tree().registry().has(kBootScreen) ? kBootScreen
+                                                                                       : game::SkinGallery::kId);
+    if (!app.tree().set_current_scene(first)) {
+      std::cerr << kProgram << ": no screen '" << first << "'\n";
+      forget_counters();
+      return fw::CommandLine::kBadArgument;
+    }
+
+    if (cl.screenshot_file) {
+      app.frame_done.connect([&](std::uint64_t n) {
+        if (n != cl.screenshot_frame) return;
+        auto image = app.capture();
+        if (!image || !fw::save_png(*image, *cl.screenshot_file)) {
+          fw::log::error("could not write the screenshot " + *cl.screenshot_file);
+          code = 1;
+        }
+      });
+    }
+    if (bench) {
+      // The benchmark script reads the wall-clock time of the first presented frame.
+      app.frame_presented.connect([](std::uint64_t n) {
+        if (n != 1) return;
+        timespec ts;
+        clock_gettime(CLOCK_REALTIME, &ts);
+        std::fprintf(stderr, "first-frame-realtime-ns %lld\n",
+                     static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+      });
+    }
+    const int run = app.run(cl.frames);
+    if (code == 0) code = run;
+    forget_counters();
+  }
+  fw::FontLibrary::shared().clear();
+  audio.set_backend(nullptr);
+  fw::set_audio_server(nullptr);
+  fw::set_metrics(nullptr);
+  return code;
+}

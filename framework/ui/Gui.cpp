@@ -155,7 +155,11 @@ void Gui::pointer_button(const InputEvent& e) {
   if (!mouse_focus_) return;
   Control* t = mouse_focus_;
   if (e.button == press_.button) mouse_focus_ = nullptr;
-  deliver(t, e);
+  if (usable(t)) {
+    deliver(t, e);
+  } else if (e.button == press_.button) {
+    t->pointer_cancelled();  // released while paused: the press ends without a click
+  }
   update_hover();
 }
 

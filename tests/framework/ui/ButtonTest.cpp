@@ -204,6 +204,16 @@ TEST_F(ButtonFixture, PausedButtonsHearNothingUnlessAlwaysProcess) {
   EXPECT_EQ(menu_presses, 1);
 }
 
+TEST_F(ButtonFixture, ReleasedWhilePausedEndsThePress) {
+  press({150, 130});
+  tree.set_paused(true);
+  release({150, 130});
+  tree.set_paused(false);
+  EXPECT_FALSE(button->is_held());
+  click({150, 130});  // and the next click works
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "down", "up", "pressed"}));
+}
+
 TEST_F(ButtonFixture, ButtonFreedInItsOwnHandlerIsForgotten) {
   button->pressed.connect([this] { button->queue_free(); });
   click({150, 130});

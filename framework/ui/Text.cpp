@@ -81,8 +81,8 @@ std::string clean(std::string_view s, bool keep_newlines) {
     }
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (n == 1 && (c < 0x20 || c == 0x7F)) {
-      if (c == '\n' && keep_newlines)
-        out += '\n';
+      if (c == '\n')
+        out += keep_newlines ? '\n' : ' ';
       else if (c == '\t')
         out += ' ';
     } else {

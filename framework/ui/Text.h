@@ -21,8 +21,8 @@ std::size_t next_size(std::string_view utf8, std::size_t offset);
 std::size_t prev_offset(std::string_view utf8, std::size_t offset);
 // The first `count` code points.
 std::string_view head(std::string_view utf8, std::size_t count);
-// Valid UTF-8 with control characters removed (a newline kept when `keep_newlines`, a tab
-// turned into a space); malformed sequences are dropped.
+// Valid UTF-8 with control characters removed; a tab becomes a space, and so does a newline
+// unless `keep_newlines`. Malformed sequences are dropped.
 std::string clean(std::string_view utf8, bool keep_newlines);
 
 // One laid-out line: its text and where it begins in the source, in code points not

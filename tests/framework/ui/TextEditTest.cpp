@@ -75,9 +75,9 @@ TEST_F(TextEditFixture, TypedTextIsCleanedAndCut) {
   edit->grab_focus();
   edit->set_max_length(5);
   type("a\x01\nb\xff\xfe");  // control characters, a newline in a one-line field, bad bytes
-  EXPECT_EQ(edit->text(), "ab");
+  EXPECT_EQ(edit->text(), "a b");
   type("cdefgh");
-  EXPECT_EQ(edit->text(), "abcde");
+  EXPECT_EQ(edit->text(), "a bcd");
   type("x");  // full: nothing changes, nothing is raised
   EXPECT_EQ(changes.size(), 2u);
 }

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "framework/core/Log.h"
 #include "framework/io/PerfCounters.h"
@@ -59,10 +61,13 @@ TTF_Font* FontLibrary::open(const std::string& path, int size, bool italic) {
   const Key key{path, size, italic};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   if (!ttf_ready_ || failed_.count(path)) return nullptr;
-  TTF_Font* f = TTF_OpenFont(Resources::resolve(path).c_str(), size);
+  const std::string* bytes = file_bytes(path);
+  TTF_Font* f = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size)
+                      : nullptr;
   if (!f) {
     failed_[path] = true;
-    log::error("missing font " + path + " (" + Resources::resolve(path).string() + "): " + TTF_GetError());
+    log::error("missing font " + path + " (looked for " + Resources::resolve(path).string() + ")" +
+               (bytes ? std::string(": ") + TTF_GetError() : std::string()));
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
@@ -71,6 +76,15 @@ TTF_Font* FontLibrary::open(const std::string& path, int size, bool italic) {
   PerfCounters::add_resources(1);
   fonts_[key] = f;
   return f;
+}
+
+const std::string* FontLibrary::file_bytes(const std::string& path) {
+  if (auto it = files_.find(path); it != files_.end()) return &it->second;
+  std::ifstream in(Resources::resolve(path), std::ios::binary);
+  if (!in) return nullptr;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.empty()) return nullptr;
+  return &files_.emplace(path, std::move(bytes)).first->second;
 }
 
 TTF_Font* FontLibrary::font(const TextStyle& style, int pixel_size) {

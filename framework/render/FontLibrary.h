@@ -45,7 +45,11 @@ class FontLibrary {
   using Key = std::tuple<std::string, int, bool>;  // face path, pixel size, italic
   TTF_Font* open(const std::string& path, int size, bool italic);
 
+  // Font files are read once and every size is opened from the bytes in memory.
+  const std::string* file_bytes(const std::string& path);
+
   std::map<Key, TTF_Font*> fonts_;
+  std::map<std::string, std::string> files_;
   std::map<std::string, bool> failed_;  // faces that could not be opened (logged once)
   bool ttf_ready_ = false;
 };

@@ -9,6 +9,8 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/ProgressBar.h"
+#include "framework/ui/RichTextLabel.h"
+#include "framework/ui/TextEdit.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/VBoxContainer.h"
 #include "game/demos/GalleryBackdrop.h"
@@ -137,21 +139,34 @@ void SkinGallery::build_settings(fw::Control* box) {
     const char* text;
     double value;
   };
-  for (const Volume& v : {Volume{"Master", "Master volume", 0.8}, Volume{"BGM", "Music", 0.55},
+  for (const Volume& v : {Volume{"Master", "Master", 0.8}, Volume{"BGM", "Music", 0.55},
                           Volume{"SFX", "Effects", 0.3}}) {
-    auto* group = box->add<fw::VBoxContainer>(v.name);
-    group->set_separation(space::xs);
-    caption(group, "Label", v.text, type::body, palette::ink);
-    auto* slider = group->add<fw::HSlider>("Slider");
+    auto* r = row(box, v.name);
+    auto* label = caption(r, "Label", v.text, type::body, palette::ink);
+    label->set_custom_minimum_size({130, 0});
+    label->set_v_size_flags(fw::size_flags::ShrinkCenter);
+    auto slider = std::make_unique<fw::HSlider>("Slider");
     slider->set_min(0);
     slider->set_max(1);
     slider->set_step(0.01);
     slider->set_value(v.value);
-    slider->set_custom_minimum_size({460, 44});
+    slider->set_custom_minimum_size({300, 44});
+    slider->set_h_size_flags(fw::size_flags::Fill | fw::size_flags::Expand);
+    r->add_child(std::move(slider));
   }
   check(box, "FullScreen", "Full screen", false, false);
   check(box, "Tips", "Show the walkthrough", true, false);
   check(box, "Developer", "Developer tools", false, true);
+
+  auto* name = box->add<fw::VBoxContainer>("ShopName");
+  name->set_separation(space::xs);
+  caption(name, "Label", "Name of your shop", type::body, palette::ink);
+  auto edit = std::make_unique<fw::TextEdit>("TextEdit");
+  edit->set_placeholder("Noodle house");
+  edit->set_text("Marumi's Corner");
+  edit->set_max_length(24);
+  edit->set_custom_minimum_size({0, 60});
+  name->add_child(std::move(edit));
 }
 
 void SkinGallery::build_orders(fw::Control* box) {
@@ -179,13 +194,16 @@ void SkinGallery::build_orders(fw::Control* box) {
   soup->set_show_percentage(false);
 
   auto* types = box->add<fw::VBoxContainer>("TypeScale");
-  types->set_separation(0);
+  types->set_separation(space::xs);
   auto* h3 = types->add<fw::Label>("Heading", "Tonkotsu, extra rich");
   h3->set_font_override("title");
   h3->set_font_size_override(type::h3);
   h3->set_font_color_override(palette::lantern_red);
-  caption(types, "Body", "Pork bone broth, simmered for a whole day.", type::body, palette::ink, true);
-  caption(types, "Small", "Served with an egg, scallions and nori.", type::small);
+  auto rich = std::make_unique<fw::RichTextLabel>(
+      "Rich", "Pork bone broth [i]simmered all day[/i], with [b]chashu[/b], a soft egg and "
+              "[color=#C8372D][b]chili oil[/b][/color].");
+  rich->set_fit_content_height(true);
+  types->add_child(std::move(rich));
 }
 
 std::unique_ptr<fw::Node> SkinGallery::build() {

@@ -3,13 +3,13 @@
 # is no display): time to the first presented frame, resident memory after start-up, and CPU
 # time per idle frame at 60 frames per second. Prints every run and the medians.
 #
-#   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build-release or build, 7 runs)
+#   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 7 runs)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-}
 if [[ -z "$build" ]]; then
-  for b in "$here/build-release" "$here/build" "$here/build-h3"; do
+  for b in "$here/build/release" "$here/build-release" "$here/build" "$here/build-h3"; do
     [[ -x "$b/ramen-counter" ]] && { build=$b; break; }
   done
 fi

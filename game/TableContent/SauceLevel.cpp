@@ -1,0 +1,145 @@
+#include "game/TableContent/SauceLevel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/render/Canvas.h"
+
+namespace game {
+
+using fw::Value;
+
+namespace {
+
+struct SoupName {
+  const char* key;
+  const char* name;
+};
+
+constexpr SoupName kSoupNames[] = {
+    {"Sauce_dashi_stock", "Dashi stock"},
+    {"Sauce_chicken_stock", "Chicken stock"},
+    {"Sauce_unsweetened_soy_milk", "Soy milk"},
+    {"Sauce_pork_stock", "Pork stock"},
+    {"Sauce_chicken_broth", "Chicken broth"},
+    {"Sauce_soy_sauce", "Soy sauce"},
+    {"Sauce_unseasoned_rice_vinegar", "Rice vinegar"},
+    {"Sauce_mirin", "Mirin"},
+    {"Sauce_dashi_soup", "Dashi soup"},
+    {"Sauce_miso_soup", "Miso soup"},
+};
+
+constexpr fw::Color kInk = fw::Color::hex(0x2B2320);
+constexpr fw::Color kCream = fw::Color::hex(0xF6EBD9);
+
+// Where a chart entry's stop goes.
+double entry_offset(const Value& entry) {
+  const double normalized = entry["amount"].as_real() / 100.0;
+  return normalized == 0.0 ? 1.0 : 1.0 - normalized;
+}
+
+}  // namespace
+
+int SauceLevel::Band::units() const { return static_cast<int>(std::lround((to - from) * 100.0)); }
+
+SauceLevel::SauceLevel(std::string name) : fw::Control(std::move(name)) {
+  texture_.edit_gradient().set_interpolation(fw::Gradient::Interpolation::Constant);
+  texture_.set_width(200);
+  set_mouse_filter(fw::MouseFilter::Ignore);
+}
+
+Value SauceLevel::color_value(const fw::Color& c) { return Value::List{c.r, c.g, c.b, c.a}; }
+
+fw::Color SauceLevel::to_color(const Value& v) {
+  if (!v.is_list() || v.size() < 3) return {1, 1, 1, 1};
+  return {v.at(0).as_real(), v.at(1).as_real(), v.at(2).as_real(),
+          v.size() > 3 ? v.at(3).as_real() : 1.0};
+}
+
+std::string SauceLevel::soup_name(std::string_view soup) {
+  for (const SoupName& s : kSoupNames)
+    if (soup == s.key) return s.name;
+  return std::string(soup);
+}
+
+fw::Gradient SauceLevel::chart_gradient(const Value& table) {
+  fw::Gradient g(fw::Gradient::Interpolation::Constant);
+  for (const auto& [soup, entry] : table.as_table())
+    g.add_point(entry_offset(entry), to_color(entry["color"]));
+  return g;
+}
+
+std::vector<SauceLevel::Band> SauceLevel::chart_bands(const Value& table) {
+  std::vector<Band> stops;
+  for (const auto& [soup, entry] : table.as_table())
+    stops.push_back({soup, entry_offset(entry), 1.0, to_color(entry["color"])});
+  // Stable, like the gradient: of stops at one offset the last added shows.
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const Band& a, const Band& b) { return a.from < b.from; });
+  std::vector<Band> bands;
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    Band b = stops[i];
+    b.to = i + 1 < stops.size() ? stops[i + 1].from : 1.0;
+    if (b.to > b.from) bands.push_back(std::move(b));
+  }
+  return bands;
+}
+
+void SauceLevel::display_value(const Value& table) {
+  texture_.set_gradient(chart_gradient(table));
+  bands_ = chart_bands(table);
+}
+
+void SauceLevel::draw(fw::Canvas& canvas) {
+  const fw::Vec2 sz = size();
+  const fw::Rect2 chart{{0, 0}, sz};
+  // A soft flat shadow, the bands, the separators between them, then the outline on top.
+  canvas.fill_rounded_rect({{6, 6}, sz}, corner_radius, kInk.with_alpha(0.18));
+  canvas.fill_rounded_rect(chart, corner_radius, kCream);
+  if (texture_.gradient().point_count() > 0) {
+    canvas.push_clip(chart);
+    canvas.draw_gradient({{3, 3}, {sz.x - 6, sz.y - 6}}, texture_, true);
+    canvas.pop_clip();
+  }
+  for (std::size_t i = 1; i < bands_.size(); ++i) {
+    const double y = 3 + bands_[i].from * (sz.y - 6);
+    canvas.draw_line({3, y}, {sz.x - 3, y}, 2.0, kInk.with_alpha(0.35));
+  }
+  canvas.stroke_rounded_rect(chart, corner_radius, 4.0, kInk);
+
+  if (!show_labels || bands_.empty()) return;
+  // Tags beside the bands, pushed apart where narrow bands sit close together.
+  fw::TextStyle style;
+  style.size = label_font_size;
+  style.color = kInk;
+  style.bold = true;
+  const double tag_h = fw::metrics().line_height(style) + 8;
+  std::vector<double> tops;
+  for (const Band& b : bands_) {
+    const double mid = 3 + (b.from + b.to) * 0.5 * (sz.y - 6);
+    double top = mid - tag_h * 0.5;
+    if (!tops.empty()) top = std::max(top, tops.back() + tag_h + 3);
+    tops.push_back(top);
+  }
+  const double overflow = tops.back() + tag_h - sz.y;
+  if (overflow > 0)
+    for (double& t : tops) t -= overflow;
+  for (std::size_t i = 0; i < bands_.size(); ++i) {
+    const Band& b = bands_[i];
+    const std::string text = soup_name(b.soup) + "  " + std::to_string(b.units());
+    const double text_w = fw::metrics().text_size(text, style).x;
+    const double x = sz.x + label_gap;
+    const double mid = 3 + (b.from + b.to) * 0.5 * (sz.y - 6);
+    const fw::Rect2 tag{{x, tops[i]}, {text_w + tag_h + 12, tag_h}};
+    canvas.draw_line({sz.x, mid}, {x, tops[i] + tag_h * 0.5}, 2.0, kInk.with_alpha(0.6));
+    canvas.fill_rounded_rect({tag.position + fw::Vec2{3, 3}, tag.size}, tag_h * 0.5,
+                             kInk.with_alpha(0.18));
+    canvas.fill_rounded_rect(tag, tag_h * 0.5, kCream);
+    canvas.stroke_rounded_rect(tag, tag_h * 0.5, 2.0, kInk);
+    const double r = tag_h * 0.5 - 5;
+    canvas.fill_circle({x + tag_h * 0.5, tops[i] + tag_h * 0.5}, r, b.color.with_alpha(1.0));
+    canvas.draw_text(text, {x + tag_h + 4, tops[i] + 4}, style);
+  }
+}
+
+}  // namespace game

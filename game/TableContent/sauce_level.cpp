@@ -1,0 +1,136 @@
+#include "game/TableContent/sauce_level.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/Rng.h"
+#include "game/IngredientsManager.h"
+#include "game/PlayerManager.h"
+#include "game/Services.h"
+#include "game/TableContent/SauceLevel.h"
+#include "framework/ui/ProgressBar.h"
+
+namespace game {
+
+using fw::Value;
+
+namespace {
+
+struct ChartColor {
+  const char* soup;
+  fw::Color color;
+};
+
+// The order chart's colour of each soup, in catalogue order.
+constexpr ChartColor kChartColors[] = {
+    {"Sauce_dashi_stock", {0.05098, 0.407843, 0.4}},
+    {"Sauce_chicken_stock", {0.843137, 0.705882, 0.631373}},
+    {"Sauce_unsweetened_soy_milk", {0.819608, 0.819608, 0.819608}},
+    {"Sauce_pork_stock", {0.411765, 0.231373, 0.12549}},
+    {"Sauce_chicken_broth", {0.592157, 0.592157, 0.023529}},
+    {"Sauce_soy_sauce", {0.211765, 0.211765, 0.211765}},
+    {"Sauce_unseasoned_rice_vinegar", {0.933333, 0.843137, 0.466667}},
+    {"Sauce_mirin", {0.843137, 0.384314, 0.023529}},
+    {"Sauce_dashi_soup", {0.309804, 0.141176, 0.329412}},
+    {"Sauce_miso_soup", {0.545098, 0.184314, 0.184314}},
+};
+
+// The running game's generator, as the recipe draws from it.
+class GlobalDraws : public sauce_level::Draws {
+ public:
+  double real(double a, double b) override { return fw::Rng::global().randf_range(a, b); }
+  std::uint32_t integer() override { return fw::Rng::global().randi(); }
+};
+
+int whole(double v) { return static_cast<int>(std::floor(v)); }
+
+}  // namespace
+
+sauce_level::sauce_level(std::string name) : fw::Control(std::move(name)) {
+  sauce_level_table = fresh_chart_table();
+}
+
+fw::Color sauce_level::chart_color(const std::string& soup) {
+  for (const ChartColor& c : kChartColors)
+    if (soup == c.soup) return c.color;
+  return {1, 1, 1, 1};
+}
+
+Value sauce_level::fresh_chart_table() {
+  Value::Table t;
+  for (const ChartColor& c : kChartColors)
+    t.set(c.soup, Value::Table{{"amount", 0}, {"color", SauceLevel::color_value(c.color)}});
+  return t;
+}
+
+void sauce_level::draw_recipe(const std::vector<std::string>& unlocked_soups, Draws& draws) {
+  unlock_sauce = unlocked_soups;
+  sauce_fill_amount.clear();
+  selected_sauce.clear();
+  sauce_temp_dict = Value::Table{};
+  sauce_level_table = fresh_chart_table();
+  parts = 0;
+
+  const int n = static_cast<int>(unlock_sauce.size());
+  // Two soups are unlocked from the start; a list without any (a damaged save) orders none
+  // rather than dividing by zero below.
+  if (n == 0) return;
+
+  // The whole part of a uniform real in [2, 5] or [2, n]: 2 to 4 soups, never more than the
+  // unlocked ones, so the distinct choice below always ends.
+  parts = whole(draws.real(2.0, n >= 5 ? 5.0 : static_cast<double>(n)));
+  parts = std::clamp(parts, 1, n);
+
+  const int bound = full_amount / parts;
+  int sum = 0;
+  for (int i = 0; i < parts; ++i) {
+    const int share = whole(draws.real(10.0, static_cast<double>(bound)));
+    sauce_fill_amount.push_back(share);
+    sum += share;
+  }
+  // The remainder tops up the first of the smallest shares, so the shares fill the bar.
+  auto smallest = std::min_element(sauce_fill_amount.begin(), sauce_fill_amount.end());
+  *smallest += full_amount - sum;
+
+  for (int i = 0; i < parts; ++i) {
+    std::string soup;
+    do {
+      soup = unlock_sauce[draws.integer() % static_cast<std::uint32_t>(n)];
+    } while (std::find(selected_sauce.begin(), selected_sauce.end(), soup) != selected_sauce.end());
+    selected_sauce.push_back(soup);
+    sauce_temp_dict[soup] = sauce_fill_amount[static_cast<std::size_t>(i)];
+  }
+
+  // The chart stacks the soups in text order of their keys: each band's top is the running
+  // total, so the last one reaches 100.
+  std::vector<std::string> sorted = selected_sauce;
+  std::sort(sorted.begin(), sorted.end());
+  int total = 0;
+  for (const std::string& soup : sorted) {
+    total += static_cast<int>(sauce_temp_dict[soup].as_int());
+    if (Value* entry = sauce_level_table.as_table().find(soup)) (*entry)["amount"] = total;
+  }
+}
+
+void sauce_level::enter_tree() {
+  fw::Rng::global().randomize();
+  std::vector<std::string> soups;
+  for (const Value& key : ingredients_manager().unclock_foods_menu.as_list())
+    if (key.is_text() && key.as_text().find("Sauce") != std::string::npos)
+      soups.push_back(key.as_text());
+
+  GlobalDraws draws;
+  draw_recipe(soups, draws);
+
+  Value& order = player_manager().customer_sauce_fill_dict;
+  for (const auto& [soup, share] : sauce_temp_dict.as_table())
+    if (Value* entry = order.as_table().find(soup)) (*entry)["amount"] = share;
+
+  if (auto* chart = find_as<SauceLevel>("SauceLevel")) chart->display_value(sauce_level_table);
+}
+
+void sauce_level::process(double) {
+  if (auto* bar = find_as<fw::ProgressBar>("ProgressBar")) bar->set_modulate(kBarTint);
+}
+
+}  // namespace game

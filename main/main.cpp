@@ -21,7 +21,6 @@
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/FontLibrary.h"
 #include "framework/ui/Gui.h"
-#include "game/Globals.h"
 #include "game/Services.h"
 #include "game/demos/SkinGallery.h"
 #include "game/ui/HouseStyle.h"
@@ -96,7 +95,6 @@ int main(int argc, char** argv) {
     register_screens(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
-    fw::display_server().set_cursor_image(game::Globals::cursor_path, {0, 0});
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);
 

@@ -5,6 +5,7 @@
 
 #include "framework/core/Log.h"
 #include "game/BowlManager.h"
+#include "game/Dialog.h"
 #include "game/GameProgram.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
@@ -45,6 +46,7 @@ Services::Services(fw::SceneTree& t, const std::filesystem::path& data_dir)
   bowl_manager = place(std::make_unique<BowlManager>());
   player_manager = place(std::make_unique<PlayerManager>());
   ingredients_manager = place(std::make_unique<IngredientsManager>());
+  dialog = place(std::make_unique<Dialog>());
   save = place(std::make_unique<Save>(data_dir));
   sound = place(std::make_unique<Sound>());
   globals->start_up();
@@ -61,6 +63,7 @@ GameProgram& game_program() { return *running_or_die().game_program; }
 BowlManager& bowl_manager() { return *running_or_die().bowl_manager; }
 PlayerManager& player_manager() { return *running_or_die().player_manager; }
 IngredientsManager& ingredients_manager() { return *running_or_die().ingredients_manager; }
+Dialog& dialog() { return *running_or_die().dialog; }
 Save& save() { return *running_or_die().save; }
 Sound& sound() { return *running_or_die().sound; }
 

@@ -14,6 +14,7 @@ class GameProgram;
 class BowlManager;
 class PlayerManager;
 class IngredientsManager;
+class Dialog;
 class Save;
 class Sound;
 
@@ -35,6 +36,7 @@ class Services {
   BowlManager* bowl_manager = nullptr;
   PlayerManager* player_manager = nullptr;
   IngredientsManager* ingredients_manager = nullptr;
+  Dialog* dialog = nullptr;
   Save* save = nullptr;
   Sound* sound = nullptr;
 
@@ -49,6 +51,7 @@ GameProgram& game_program();
 BowlManager& bowl_manager();
 PlayerManager& player_manager();
 IngredientsManager& ingredients_manager();
+Dialog& dialog();
 Save& save();
 Sound& sound();
 

@@ -37,8 +37,8 @@ TEST_F(GlobalsTest, ServicesAreTheFirstChildrenOfTheRootInTheirOrder) {
   std::vector<std::string> names;
   for (const auto& child : tree->root()->children()) names.push_back(child->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Globals", "GameProgram", "BowlManager",
-                                             "PlayerManager", "IngredientsManager", "Save",
-                                             "Sound"}));
+                                             "PlayerManager", "IngredientsManager", "Dialog",
+                                             "Save", "Sound"}));
   EXPECT_EQ(fw::display_server().cursor_image(), "assets/cursor.png");
 }
 

@@ -1,0 +1,275 @@
+#include "game/Character.h"
+
+#include <algorithm>
+
+#include "framework/audio/AudioPlayer.h"
+#include "framework/core/Log.h"
+#include "framework/scene/AnimationPlayer.h"
+#include "framework/scene/SceneTree.h"
+#include "framework/scene/Timer.h"
+#include "game/BowlManager.h"
+#include "game/GameProgram.h"
+#include "game/Globals.h"
+#include "game/LevelSignage.h"
+#include "game/PlayerManager.h"
+#include "game/Services.h"
+
+namespace game {
+
+using fw::Value;
+using fw::Vec2;
+
+namespace {
+
+Value stage(const char* scene, Vec2 position, Vec2 scale) {
+  return Value::Table{{"texture", scene}, {"position", position}, {"scale", scale}};
+}
+
+bool is_zero(const Value& v) { return v.as_vec2().is_zero(); }
+
+}  // namespace
+
+Character::Character(std::string name) : fw::Node2D(std::move(name)) {
+  _idle_default = Value::Table{
+      {"Marumi", "animation/_wip/marumi_idle_slim"},
+      {"Tsubane", "assets/tsubane_animation/idle_animation/tsubane_idle_slim"},
+  };
+  const std::string tsubane = "assets/tsubane_animation/eating_animation/";
+  body_type = Value::Table{
+      {"Marumi",
+       Value::Table{
+           {"_body_type_0", stage("animation/_wip/marumi_eating_slim", {0, 0}, {1, 1})},
+           {"_body_type_1", stage("animation/_wip/marumi_eating_curvy", {-62, -67}, {1.13, 1.13})},
+           {"_body_type_2", stage("animation/_wip/marumi_eating_fat", {-2, -32}, {1, 1})},
+           {"_body_type_3", stage("animation/_wip/marumi_eating_obese", {-15, 48}, {1, 1})},
+           {"_body_type_4", stage("animation/_wip/marumi_monstrosity", {0, -49}, {1, 1})},
+           {"_body_type_5", stage("animation/_wip/marumi_monstrosity", {0, -62}, {1, 1})},
+       }},
+      {"Tsubane",
+       Value::Table{
+           {"_body_type_0", stage((tsubane + "tsubane_eating_slim").c_str(), {0, 0}, {1, 1})},
+           {"_body_type_1",
+            stage((tsubane + "tsubane_eating_curvy").c_str(), {-62, -67}, {1.13, 1.13})},
+           {"_body_type_2", stage((tsubane + "tsubane_eating_fat").c_str(), {-22, 51}, {1, 1})},
+           {"_body_type_3", stage((tsubane + "tsubane_eating_obese").c_str(), {-15, 48}, {1, 1})},
+           {"_body_type_4",
+            stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, 0}, {1, 1})},
+           {"_body_type_5",
+            stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, -62}, {1, 1})},
+       }},
+  };
+}
+
+void Character::ready() {
+  holder_ = find_as<fw::Node2D>("Walker/Figure");
+  anim_ = find_as<fw::AnimationPlayer>("PlayerAnimation");
+  leave_delay_ = find_as<fw::Timer>("CDBeforeCharacterLeave");
+  hum_ = find_as<fw::AudioPlayer>("FemaleHUm");
+  angry_ = find_as<fw::AudioPlayer>("FemalAngry");
+  if (parent()) signage_ = dynamic_cast<LevelSignage*>(parent()->find("LevelSignage"));
+  if (anim_)
+    anim_->animation_finished.connect([this](const std::string& n) { on_animation_finished(n); },
+                                      this);
+  if (leave_delay_)
+    leave_delay_->timeout.connect(
+        [this] {
+          if (anim_) anim_->play("leave");
+        },
+        this);
+
+  Globals& g = globals();
+  game_program().order_timed_out();
+  cover_ = tree() ? dynamic_cast<fw::CanvasItem*>(tree()->first_tagged(kCoverTag)) : nullptr;
+
+  if (!g.current_character.is_null()) {
+    // A restored game: the customer is already at the counter.
+    const auto& roster = g.ordered_characters_keys;
+    auto it = std::find(roster.begin(), roster.end(), g.current_character.as_text());
+    if (it != roster.end()) {
+      current_character_index = static_cast<int>(it - roster.begin());
+      const Value* entry = stages() ? stages()->as_table().find(g.current_body_type) : nullptr;
+      if (entry) show_scene((*entry)["texture"].as_text(), entry);
+      show_cover(false);
+    } else {
+      fw::log::error(kUnknownCustomer);
+    }
+    if (anim_) anim_->play("entered");
+  } else {
+    walk_in();
+  }
+
+  player_manager().character_positive_comment.connect(
+      [this](bool satisfied) { on_positive_comment(satisfied); }, this);
+  game_program().character_leave.connect([this] { on_character_leave(); }, this);
+}
+
+void Character::choose_character() {
+  Globals& g = globals();
+  const auto& roster = g.ordered_characters_keys;
+  if (g.current_character.is_null()) {
+    current_character_index = 0;
+  } else {
+    auto it = std::find(roster.begin(), roster.end(), g.current_character.as_text());
+    const int index = it == roster.end() ? -1 : static_cast<int>(it - roster.begin());
+    // A customer who is not in the roster is followed by the first one.
+    if (index + 1 < static_cast<int>(roster.size())) current_character_index = index + 1;
+    else current_character_index = index;
+  }
+  g.current_character = roster[current_character_index];
+  g.set_mood(static_cast<int>(g.characters[roster[current_character_index]]["mood"].as_int()));
+}
+
+void Character::walk_in() {
+  choose_character();
+  show_cover(true);
+  character_walking = true;
+  const Value& idle = _idle_default[globals().current_character.as_text()];
+  if (idle.is_text()) show_scene(idle.as_text(), nullptr);
+  if (anim_) anim_->play("enter");
+}
+
+void Character::show_scene(const std::string& scene_id, const Value* entry) {
+  if (!holder_) return;
+  while (holder_->child_count() > 0) {
+    // Out at once, destroyed at the end of the frame: a handler still running on the old
+    // figure (its own animation's callback) stays safe.
+    std::shared_ptr<fw::Node> gone = holder_->remove_child(holder_->child(holder_->child_count() - 1));
+    if (tree()) tree()->call_deferred([gone] {});
+  }
+  game_program().order_timed_out();
+  if (!tree()) return;
+  std::unique_ptr<fw::Node> scene = tree()->registry().instance(scene_id);
+  auto* fig = dynamic_cast<fw::Node2D*>(scene.get());
+  if (!fig) return;
+  if (entry) {
+    const Value& weight = globals().character_weight;
+    if (!is_zero(weight["scale"])) {
+      fig->set_position(weight["position"].as_vec2());
+      fig->set_scale(weight["scale"].as_vec2());
+    } else {
+      fig->set_position((*entry)["position"].as_vec2());
+      fig->set_scale((*entry)["scale"].as_vec2());
+    }
+  }
+  holder_->add_child(std::move(scene));
+}
+
+void Character::refresh_figure() {
+  Globals& g = globals();
+  if (character_walking) {
+    const Value& idle = _idle_default[g.current_character.as_text()];
+    if (idle.is_text()) show_scene(idle.as_text(), nullptr);
+    return;
+  }
+  if (previous_body_type.is_text() && previous_body_type.as_text() == g.current_body_type) return;
+  previous_body_type = g.current_body_type;
+  const Value* table = stages();
+  const Value* entry = table ? table->as_table().find(g.current_body_type) : nullptr;
+  if (!entry) return;
+  show_scene((*entry)["texture"].as_text(), entry);
+  const std::vector<std::string> keys = table->as_table().keys();
+  if (!keys.empty() && keys.back() == g.current_body_type) game_program()._character_leave();
+}
+
+void Character::on_positive_comment(bool satisfied) {
+  if (!knows_current_customer()) {
+    player_manager().new_order();
+    return;
+  }
+  refresh_figure();
+  Globals& g = globals();
+  fw::Node2D* fig = figure();
+  fw::AnimationPlayer* fig_anim = figure_player();
+  if (satisfied) {
+    if (fig_anim) fig_anim->play("eating");
+    if (hum_) hum_->play();
+    if (fig) {
+      Value& weight = g.character_weight;
+      if (!is_zero(weight["scale"])) {
+        fig->set_scale(weight["scale"].as_vec2());
+        fig->set_position(weight["position"].as_vec2());
+      }
+      fig->set_scale(fig->scale() + Vec2{0.01, 0.01});
+      fig->set_position(fig->position() - Vec2{5, 5});
+      weight["scale"] = fig->scale();
+      weight["position"] = fig->position();
+    }
+  } else {
+    if (fig_anim) fig_anim->play("angry");
+    if (angry_) angry_->play();
+  }
+  player_manager().new_order();
+  if (g.current_body_type != kLastStage) {
+    show_cover(false);
+  } else {
+    g.character_weight["position"] = Vec2{0, 0};
+    g.character_weight["scale"] = Vec2{0, 0};
+  }
+}
+
+void Character::on_character_leave() {
+  Globals& g = globals();
+  show_cover(true);
+  if (current_character_index >= static_cast<int>(g.ordered_characters_keys.size()) - 1) {
+    g.change_scene(Globals::path_ending);
+    return;
+  }
+  if (signage_) signage_->show_signage(g.mood() > 0);
+  if (leave_delay_) leave_delay_->start();
+}
+
+void Character::on_animation_finished(const std::string& name) {
+  Globals& g = globals();
+  if (name == "leave") {
+    g.current_body_type = "_body_type_0";
+    previous_body_type = Value();
+    g.correct_orders = 0;
+    g.character_weight["pounds"] = 120;
+    g.character_weight["scale"] = Vec2{0, 0};
+    g.character_weight["position"] = Vec2{0, 0};
+    walk_in();
+    // The fresh serving bowl is asked for once the next customer is current: asked for with the
+    // leaving customer's mood of 0 it would cancel instead, and the next customer would face
+    // the old bowl with the pot's Serve locked.
+    bowl_manager().reset_bowl(true);
+  } else if (name == "entered") {
+    character_walking = false;
+    if (!knows_current_customer()) {
+      // The save named nobody we know: start the roster from its first customer.
+      g.current_character = Value();
+      walk_in();
+      return;
+    }
+    bowl_manager().start_order();
+  } else {
+    character_walking = false;
+    player_manager().start_order_for_character();
+  }
+}
+
+fw::Node2D* Character::figure() const {
+  if (!holder_ || holder_->child_count() == 0) return nullptr;
+  return dynamic_cast<fw::Node2D*>(holder_->child(0));
+}
+
+fw::AnimationPlayer* Character::figure_player() const {
+  fw::Node2D* fig = figure();
+  return fig ? fig->find_as<fw::AnimationPlayer>("AnimationPlayer") : nullptr;
+}
+
+void Character::show_cover(bool shown) {
+  if (fw::CanvasItem* c = cover_.get()) c->set_visible(shown);
+}
+
+const Value* Character::stages() const {
+  const Value* v = body_type.as_table().find(globals().current_character.as_text());
+  return v && v->is_table() ? v : nullptr;
+}
+
+bool Character::knows_current_customer() const {
+  const auto& roster = globals().ordered_characters_keys;
+  const Value& cur = globals().current_character;
+  return cur.is_text() && std::find(roster.begin(), roster.end(), cur.as_text()) != roster.end();
+}
+
+}  // namespace game

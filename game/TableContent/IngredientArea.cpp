@@ -1,0 +1,98 @@
+#include "game/TableContent/IngredientArea.h"
+
+#include "framework/scene/SceneTree.h"
+#include "game/DragNDropPanel.h"
+#include "game/GameProgram.h"
+#include "game/IngredientButton.h"
+#include "game/IngredientsManager.h"
+#include "game/Services.h"
+
+namespace game {
+
+namespace {
+
+// What the player reads when resting the pointer on a control.
+const char* display_name(const std::string& key) {
+  static const std::pair<const char*, const char*> names[] = {
+      {"Condiment_1", "Chili spice"}, {"Condiment_2", "Black pepper"}, {"Condiment_3", "Sesame seeds"},
+      {"Foods_1", "Carrots"}, {"Foods_2", "Chashu pork"}, {"Foods_3", "Narutomaki"},
+      {"Foods_4", "Scallions"}, {"Foods_5", "Boiled egg"}, {"Foods_6", "Nori"},
+      {"Foods_7", "Kikurage mushrooms"}, {"Foods_8", "Kombu"}, {"Foods_9", "Corn"},
+      {"Foods_10", "Menma"}, {"Foods_11", "Mushrooms"}, {"Foods_12", "Fried egg"},
+      {"Foods_13", "Bean sprouts"}, {"Foods_14", "Umeboshi"},
+      {"Sauce_dashi_stock", "Dashi stock"}, {"Sauce_chicken_stock", "Chicken stock"},
+      {"Sauce_unsweetened_soy_milk", "Soy milk"}, {"Sauce_pork_stock", "Pork stock"},
+      {"Sauce_chicken_broth", "Chicken broth"}, {"Sauce_soy_sauce", "Soy sauce"},
+      {"Sauce_unseasoned_rice_vinegar", "Rice vinegar"}, {"Sauce_mirin", "Mirin"},
+      {"Sauce_dashi_soup", "Dashi soup"}, {"Sauce_miso_soup", "Miso soup"},
+      {"Drink_1", "Beer"}, {"Drink_2", "Cup sake"}, {"Drink_3", "Cold tea"}, {"Drink_4", "Soda"},
+      {"Drink_5", "Sparkling water"},
+      {"Noodle_1", "Thin noodles"}, {"Noodle_2", "Medium noodles"}, {"Noodle_3", "Thick noodles"},
+  };
+  for (const auto& [k, name] : names)
+    if (key == k) return name;
+  return "";
+}
+
+}  // namespace
+
+IngredientArea::IngredientArea(std::string name, std::string category, std::string scene,
+                               std::string holder, Placement placement, bool registered)
+    : fw::Control(std::move(name)),
+      category_(std::move(category)),
+      scene_(std::move(scene)),
+      holder_(std::move(holder)),
+      placement_(placement),
+      registered_(registered) {
+  set_mouse_filter(fw::MouseFilter::Ignore);
+}
+
+std::unique_ptr<fw::Node> IngredientArea::make_control(const std::string& key,
+                                                       const fw::Value& entry) const {
+  std::unique_ptr<fw::Node> node = tree()->registry().instance(scene_);
+  if (auto* button = dynamic_cast<IngredientButton*>(node.get())) {
+    button->ingredient_name = key;
+    button->texture = entry["texture"].as_text();
+    button->lid_texture = entry["lid_texture"];
+    button->set_texture_normal(button->texture);
+    button->set_tooltip(display_name(key));
+  } else if (auto* noodle = dynamic_cast<Noodle*>(node.get())) {
+    noodle->ingredient_name = key;
+    noodle->texture = entry["texture"].as_text();
+    noodle->set_tooltip(display_name(key));
+  }
+  return node;
+}
+
+void IngredientArea::ready() {
+  fw::Node* holder = find(holder_);
+  if (!holder || !tree()) return;
+  const fw::Value& menu = ingredients_manager().food_menu;
+  std::size_t i = 0;
+  for (const auto& [key, entry] : menu.as_table()) {
+    if (key.find(category_) == std::string::npos) continue;
+    const std::size_t index = i++;
+    std::unique_ptr<fw::Node> control = make_control(key, entry);
+    if (!control) continue;
+    fw::Node* raw = control.get();
+    if (placement_ == Placement::Grid) {
+      holder->add_child(std::move(control));
+    } else {
+      fw::Node* slot = holder->child(index);
+      if (!slot) continue;
+      if (placement_ == Placement::EmptySlots && slot->child_count() > 0) continue;
+      slot->add_child(std::move(control));
+    }
+    controls_.push_back(raw);
+  }
+  if (!registered_) return;
+  GameProgram& gp = game_program();
+  if (placement_ == Placement::Grid) {
+    for (const auto& child : holder->children()) gp.register_button(child.get());
+  } else {
+    for (const auto& slot : holder->children())
+      if (slot->child_count() > 0) gp.register_button(slot->child(0));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/TableContent/Pot.h"
+
+#include "framework/audio/AudioPlayer.h"
+#include "framework/scene/Timer.h"
+#include "framework/ui/BaseButton.h"
+#include "framework/ui/ProgressBar.h"
+#include "game/GameProgram.h"
+#include "game/Globals.h"
+#include "game/IngredientsManager.h"
+#include "game/Services.h"
+
+namespace game {
+
+Pot::Pot(std::string name) : fw::Control(std::move(name)) {}
+
+void Pot::ready() {
+  pot_image_ = find_as<fw::Control>("PotImage");
+  cooking_image_ = find_as<fw::Control>("CookingImage");
+  serve_ = dynamic_cast<fw::BaseButton*>(find("PotImage/Serve"));
+  timer_ = find_as<fw::Timer>("CookingTimer");
+  bar_ = find_as<fw::ProgressBar>("CookingImage/CookingBar");
+  // The hint and the sounds belong to the noodle area around the pot.
+  if (Node* area = find("../..")) {
+    hint_ = area->find_as<fw::CanvasItem>("MiniTutorial");
+    pot_sound_ = area->find_as<fw::AudioPlayer>("sfx");
+    serve_sound_ = area->find_as<fw::AudioPlayer>("serve");
+  }
+  if (timer_) {
+    timer_->set_one_shot(true);
+    timer_->timeout.connect([this] { cooked(); }, this);
+  }
+  if (serve_) {
+    serve_->pressed.connect([this] { serve(); }, this);
+    serve_->hide();
+  }
+  if (cooking_image_) cooking_image_->hide();
+  if (hint_) hint_->set_visible(globals().notif_cond["noodle_notif"].as_bool());
+}
+
+bool Pot::can_drop_data(fw::Vec2, const fw::Value& data) {
+  return !cooking && data["value_name"].is_text();
+}
+
+void Pot::drop_data(fw::Vec2 local, const fw::Value& data) {
+  if (!can_drop_data(local, data)) return;
+  cooking = true;
+  noodle_name = data["value_name"];
+  noodle_hint_step();
+  if (timer_) timer_->start();
+  if (pot_sound_) pot_sound_->play();
+  if (pot_image_) pot_image_->hide();
+  if (cooking_image_) cooking_image_->show();
+}
+
+void Pot::noodle_hint_step() {
+  fw::Value& notif = globals().notif_cond["noodle_notif"];
+  if (notif.as_bool()) {
+    notif = false;
+    if (hint_) hint_->hide();
+  }
+}
+
+void Pot::cooked() {
+  if (pot_image_) pot_image_->show();
+  if (cooking_image_) cooking_image_->hide();
+  if (serve_) {
+    // Enabled, unless the bowl already has its noodle (the noodle area's rule, applied at once
+    // so the button never flickers on for a frame).
+    serve_->set_disabled(game_program().noodle_exist);
+    serve_->show();
+  }
+}
+
+void Pot::serve() {
+  if (!cooking || (timer_ && !timer_->is_stopped())) return;
+  if (serve_sound_) serve_sound_->play();
+  if (serve_) {
+    serve_->set_disabled(true);
+    serve_->hide();
+  }
+  cooking = false;
+  const std::string key = noodle_name.as_text();
+  const std::string visual = ingredients_manager().ingredients[key].as_text();
+  game_program().food_distribution(visual, key, nullptr, "noodle");
+}
+
+void Pot::process(double dt) {
+  if (bar_ && timer_ && !timer_->is_stopped()) {
+    bar_->set_max(timer_->wait_time());
+    bar_->set_value(timer_->wait_time() - timer_->time_left());
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,243 @@
+// The preparation table on its own, played with the pointer: which controls the availability
+// rule opens and enables, pouring by holding, the noodle's way through the pot, and the
+// serving area's buttons with their cooldowns.
+#include <string>
+#include <vector>
+
+#include "ShopFixture.h"
+#include "framework/audio/AudioPlayer.h"
+#include "framework/scene/AnimationPlayer.h"
+#include "framework/scene/Timer.h"
+#include "framework/ui/ProgressBar.h"
+#include "framework/ui/TextureRect.h"
+#include "game/DragNDropPanel.h"
+#include "game/IngredientButton.h"
+#include "game/TableContent/Pot.h"
+#include "game/TableContent/ServingArea.h"
+#include "game/TableContent/TableContent.h"
+
+using fw::Value;
+
+namespace gametest {
+namespace {
+
+class TableTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    auto screen = std::make_unique<fw::Control>("Screen");
+    screen->set_rect({0, 0, 1920, 1080});
+    auto t = tree->registry().instance("game/TableContent/TableContent");
+    dynamic_cast<fw::Control*>(t.get())->set_position({0, 620});
+    screen->add_child(std::move(t));
+    screen->set_scene_root(true);
+    tree->change_scene_to_node(std::move(screen), "table");
+    g().set_mood(50);  // a customer at the counter: at mood 0 a fresh bowl cancels the order
+    // What the serving-bowl holder does with every fresh serving bowl.
+    bowl().reset_bowl_signal.connect([this] { gp().turn_exist_ingredient_to_false(); });
+    frames(1);
+    table = dynamic_cast<game::TableContent*>(tree->current_scene()->find("TableContent"));
+    ASSERT_NE(table, nullptr);
+    pot = table->find_as<game::Pot>("Body/NoodleArea/CookingArea/Pot");
+    serving = table->find_as<game::ServingArea>("Body/ServingArea");
+    ASSERT_NE(pot, nullptr);
+    ASSERT_NE(serving, nullptr);
+  }
+
+  game::IngredientButton* button(const std::string& key) {
+    for (const char* area : {"FoodsArea/FoodArea", "SauceArea/Grid", "CondimentsArea/Grid", "DrinksArea/Drinks"}) {
+      fw::Node* holder = table->find(std::string("Body/") + area);
+      for (const auto& c : holder->children()) {
+        if (c->name() == key) return dynamic_cast<game::IngredientButton*>(c.get());
+        for (const auto& cc : c->children())
+          if (cc->name() == key) return dynamic_cast<game::IngredientButton*>(cc.get());
+      }
+    }
+    return nullptr;
+  }
+  game::Noodle* noodle(const std::string& key) {
+    return table->find_as<game::Noodle>("Body/NoodleArea/CookingArea/NoodleContainer/" + key);
+  }
+  void cook_and_serve(const std::string& key) {
+    drag(centre(noodle(key)), centre(pot));
+    seconds(3.1);
+    click(pot->serve_button());
+  }
+  void pour_full(const std::string& soup) { hold(button(soup), 100); }
+
+  game::TableContent* table = nullptr;
+  game::Pot* pot = nullptr;
+  game::ServingArea* serving = nullptr;
+};
+
+TEST_F(TableTest, AtTheStartOfAPlayThroughOnlyTheFirstToppingAndTwoSoupsOpen) {
+  struct Case {
+    const char* key;
+    bool opens;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"Foods_1", true, false},  // waits for the noodle and a full soup bar
+      {"Foods_2", false, false},
+      {"Foods_14", false, false},
+      {"Sauce_dashi_stock", true, true},
+      {"Sauce_chicken_stock", true, true},
+      {"Sauce_miso_soup", false, false},
+      {"Condiment_1", false, false},
+      {"Condiment_3", false, false},
+      {"Drink_1", false, true},  // drinks are never touched by the rule
+      {"Drink_5", false, true},
+  };
+  frames(1);  // the first frame of the screen
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    game::IngredientButton* b = button(c.key);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->anim()->current_animation() == "open", c.opens);
+    EXPECT_EQ(b->disabled(), !c.enabled);
+    EXPECT_EQ(b->disabled_overlay()->visible(), !c.enabled);
+  }
+  for (const char* key : {"Noodle_1", "Noodle_2", "Noodle_3"}) EXPECT_FALSE(noodle(key)->shows_disabled()) << key;
+  seconds(1);
+  EXPECT_FALSE(button("Foods_1")->cover()->visible());
+  EXPECT_TRUE(button("Foods_2")->cover()->visible());
+
+  cook_and_serve("Noodle_1");
+  EXPECT_TRUE(button("Foods_1")->disabled());
+  pour_full("Sauce_dashi_stock");
+  frames(1);
+  EXPECT_FALSE(button("Foods_1")->disabled());
+  EXPECT_TRUE(button("Condiment_1")->disabled());  // still locked
+
+  // Unlocked during play: uncovered on the next frame, usable while the bowl is ready.
+  im().unclock_foods_menu.as_list().push_back("Foods_2");
+  frames(1);
+  EXPECT_EQ(button("Foods_2")->anim()->current_animation(), "open");
+  EXPECT_FALSE(button("Foods_2")->disabled());
+
+  click(serving->reset_button());
+  frames(1);
+  EXPECT_TRUE(button("Foods_1")->disabled());
+  EXPECT_TRUE(button("Foods_2")->disabled());
+}
+
+TEST_F(TableTest, HoldingASoupPoursOneUnitPerFrameWithItsSoundUntilRelease) {
+  game::IngredientButton* dashi = button("Sauce_dashi_stock");
+  seconds(1);
+  move(centre(dashi));
+  tree->push_input(fw::InputEvent::mouse_button(centre(dashi), true));
+  frames(40);
+  EXPECT_EQ(bowl().sauce_fill_amount, 40);
+  EXPECT_TRUE(dashi->sfx()->is_playing());
+  tree->push_input(fw::InputEvent::mouse_button(centre(dashi), false));
+  frames(5);
+  EXPECT_EQ(bowl().sauce_fill_amount, 40);
+  EXPECT_FALSE(dashi->sfx()->is_playing());
+  EXPECT_EQ(bowl().sauce_fill_dict["Sauce_dashi_stock"]["amount"], Value(40));
+
+  // A locked soup pours nothing, and a press that wanders off a soup stops pouring.
+  hold(button("Sauce_miso_soup"), 20);
+  EXPECT_EQ(bowl().sauce_fill_amount, 40);
+  press(centre(dashi));
+  move(centre(button("Foods_5")));
+  frames(10);
+  release(centre(button("Foods_5")));
+  EXPECT_EQ(bowl().sauce_fill_amount, 41);
+}
+
+TEST_F(TableTest, ANoodleCooksInThePotAndWaitsWhileTheBowlHasOne) {
+  fw::Node* hint = table->find("Body/NoodleArea/MiniTutorial");
+  EXPECT_TRUE(dynamic_cast<fw::CanvasItem*>(hint)->visible());
+  drag(centre(noodle("Noodle_2")), centre(pot));
+  EXPECT_TRUE(pot->cooking);
+  EXPECT_EQ(pot->noodle_name, Value("Noodle_2"));
+  EXPECT_FALSE(dynamic_cast<fw::CanvasItem*>(hint)->visible());
+  EXPECT_EQ(g().notif_cond["noodle_notif"], Value(false));
+  EXPECT_FALSE(pot->pot_image()->visible());
+  EXPECT_EQ(gui->drag_preview(), nullptr);
+
+  drag(centre(noodle("Noodle_3")), centre(pot));  // the pot is busy
+  EXPECT_EQ(pot->noodle_name, Value("Noodle_2"));
+  drag(centre(noodle("Noodle_3")), {960, 200});   // dropped on nothing
+  EXPECT_EQ(pot->noodle_name, Value("Noodle_2"));
+  EXPECT_FALSE(pot->serve_button()->visible());
+
+  seconds(3.1);
+  EXPECT_TRUE(pot->serve_button()->is_visible_in_tree());
+  EXPECT_FALSE(pot->serve_button()->disabled());
+  click(pot->serve_button());
+  EXPECT_EQ(bowl().bowl_item, (std::vector<std::string>{"Noodle_2"}));
+  EXPECT_FALSE(pot->cooking);
+  EXPECT_FALSE(pot->serve_button()->visible());
+
+  drag(centre(noodle("Noodle_1")), centre(pot));
+  seconds(3.1);
+  EXPECT_TRUE(pot->serve_button()->is_visible_in_tree());
+  EXPECT_TRUE(pot->serve_button()->disabled());  // the bowl has its noodle already
+  click(pot->serve_button());
+  EXPECT_EQ(bowl().noodle_in_bowl, 1);
+  EXPECT_TRUE(pot->cooking);
+  bowl().reset_bowl(true);
+  frames(1);
+  EXPECT_FALSE(pot->serve_button()->disabled());
+  click(pot->serve_button());
+  EXPECT_EQ(bowl().bowl_item, (std::vector<std::string>{"Noodle_1"}));
+}
+
+TEST_F(TableTest, ServeJudgesAnOpenOrderThenCoolsDownWithTheTableLockedInPlace) {
+  int judged = 0;
+  pm().order_accuracy.connect([&](const std::string&) { ++judged; });
+  std::vector<bool> hidden;
+  g().hide_ui.connect([&](bool h) { hidden.push_back(h); });
+
+  click(serving->serve_button());  // no order yet: nothing to judge
+  EXPECT_EQ(judged, 0);
+  EXPECT_FALSE(serving->serve_button()->disabled());
+
+  bowl().start_order();
+  click(serving->serve_button());
+  EXPECT_EQ(judged, 1);
+  EXPECT_TRUE(serving->serve_button()->disabled());
+  EXPECT_TRUE(serving->serve_bar()->visible());
+  EXPECT_TRUE(table->show_hide_button()->disabled());
+  click(table->show_hide_button());
+  EXPECT_TRUE(table->body()->visible());
+  click(serving->serve_button());
+  EXPECT_EQ(judged, 1);
+
+  seconds(2.6);
+  EXPECT_FALSE(serving->serve_button()->disabled());
+  EXPECT_FALSE(serving->serve_bar()->visible());
+  click(table->show_hide_button());
+  seconds(0.5);
+  EXPECT_FALSE(table->body()->visible());
+  click(table->show_hide_button());
+  seconds(0.5);
+  EXPECT_TRUE(table->body()->visible());
+  EXPECT_EQ(hidden, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TableTest, ResetGivesAFreshBowlAndCoolsDown) {
+  int fresh = 0;
+  bowl().reset_bowl_signal.connect([&] { ++fresh; });
+  hold(button("Sauce_chicken_stock"), 30);
+  click(serving->reset_button());
+  EXPECT_EQ(fresh, 1);
+  EXPECT_EQ(bowl().sauce_fill_amount, 0);
+  EXPECT_TRUE(serving->reset_button()->disabled());
+  click(serving->reset_button());
+  EXPECT_EQ(fresh, 1);
+  seconds(1.1);
+  EXPECT_FALSE(serving->reset_button()->disabled());
+  EXPECT_FALSE(serving->reset_bar()->visible());
+}
+
+TEST_F(TableTest, DrinksStayPressableAndTheBowlTakesOne) {
+  click(button("Drink_3"));
+  click(button("Drink_4"));
+  EXPECT_EQ(bowl().bowl_item, (std::vector<std::string>{"Drink_3"}));
+  EXPECT_FALSE(button("Drink_4")->disabled());
+}
+
+}  // namespace
+}  // namespace gametest

@@ -36,8 +36,9 @@ bool Save::save_database(std::string_view name, const Value& value) const {
 std::string Save::get_save_path(std::string_view name) const { return store_.path_of(name).string(); }
 
 bool Save::path_exists(const std::string& path) {
+  // A file: a folder of that name does not count (the toast would try to load it as an icon).
   std::error_code ec;
-  return !path.empty() && std::filesystem::exists(path, ec);
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
 std::string Save::date_stamp(const std::tm& date) {

@@ -38,6 +38,7 @@ class Save : public fw::Node {
   bool save_database(std::string_view name, const fw::Value& value) const;
   // DIR/NAME.dat.
   std::string get_save_path(std::string_view name) const;
+  // True when a file (not a folder) exists at `path`.
   static bool path_exists(const std::string& path);
   const std::filesystem::path& data_dir() const { return store_.dir(); }
 

@@ -104,6 +104,10 @@ TEST_F(SaveTest, RecordStoreKeepsEveryValueTypeAndTheLastWrite) {
   EXPECT_EQ(sv().get_save_path("sample"), (dir / "sample.dat").string());
   EXPECT_TRUE(game::Save::path_exists(sv().get_save_path("sample")));
   EXPECT_FALSE(game::Save::path_exists(sv().get_save_path("other")));
+  // Only a file counts: a folder at the path does not.
+  std::filesystem::create_directory(dir / "icons");
+  EXPECT_FALSE(game::Save::path_exists((dir / "icons").string()));
+  EXPECT_FALSE(game::Save::path_exists(""));
 }
 
 TEST_F(SaveTest, TitleIsTheDifficultyAndTheDayWithoutLeadingZero) {

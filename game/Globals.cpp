@@ -107,7 +107,8 @@ void Globals::change_scene(const std::string& id) {
 
 void Globals::load_settings() {
   std::optional<Value> record = save().load_database(config);
-  if (!record) {
+  // A record that holds nothing is as good as missing: it is written afresh.
+  if (!record || record->is_null()) {
     save().save_database(config, get_setting());
     record = save().load_database(config);
   }

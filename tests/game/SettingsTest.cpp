@@ -35,6 +35,14 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaultRecordAndStaysWindowed) {
   EXPECT_FALSE(fw::display_server().fullscreen());
 }
 
+TEST_F(SettingsTest, RecordHoldingNothingIsWrittenAfreshAtStartUp) {
+  sv().save_database("config", Value());
+  restart();
+  EXPECT_EQ(*sv().load_database("config"),
+            (Value::Table{{"text_speed", 0.05}, {"full_screen", false},
+                          {"audio_data", Value::Table{}}, {"patreon_popup", true}}));
+}
+
 TEST_F(SettingsTest, StartUpReadsTheRecordAndAppliesFullScreen) {
   sv().save_database("config", Value::Table{{"text_speed", 0.08}, {"full_screen", true},
                                             {"audio_data", Value::Table{{"Master", 0.5}}},

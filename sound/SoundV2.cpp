@@ -34,9 +34,9 @@ void SoundV2::cross_fade(fw::AudioPlayer* player, Action alpha_action, int alpha
 }
 
 void SoundV2::stop_all() {
-  if (fw::AudioPlayer* a = alpha_node.get()) a->stop();
-  if (fw::AudioPlayer* b = beta_node.get()) b->stop();
   reset_values();
+  // The service's own players; a player that belongs elsewhere and was only being faded is
+  // left playing.
   for (const auto& child : children())
     if (auto* player = dynamic_cast<fw::AudioPlayer*>(child.get())) player->stop();
 }

@@ -38,7 +38,7 @@ class SoundV2 : public fw::Node {
   void cross_fade(fw::AudioPlayer* player, Action alpha_action = HIGH, int alpha_target = 0,
                   fw::AudioPlayer* second = nullptr, Action beta_action = LOW,
                   int beta_target = 0, int increment = 1);
-  // Resets the fade and stops every player of the service.
+  // Resets the fade and stops every player the service owns.
   void stop_all();
   // Empties both slots and the increment and stops the timer.
   void reset_values();

@@ -191,6 +191,15 @@ TEST_F(SoundV2Test, StopSlotStopsItsPlayerEveryTickAndStopAllStopsEverything) {
   EXPECT_FALSE(v2->click()->is_playing());
   EXPECT_EQ(v2->alpha_node.get(), nullptr);
   EXPECT_TRUE(v2->crossfade_timer()->is_stopped());
+
+  // A player that belongs elsewhere is faded but not stopped with the service's own.
+  auto* outside = tree->root()->add<fw::AudioPlayer>("Outside");
+  outside->set_stream("assets/music/outside.ogg");
+  v2->cross_fade(outside, game::SoundV2::HIGH, 0, a, game::SoundV2::LOW, -20, 1);
+  v2->stop_all();
+  EXPECT_TRUE(outside->is_playing());
+  EXPECT_FALSE(a->is_playing());
+  EXPECT_EQ(v2->alpha_node.get(), nullptr);
 }
 
 }  // namespace

@@ -167,15 +167,17 @@ std::unique_ptr<fw::Node> build_signage() {
 std::unique_ptr<fw::Node> build_speech_box() {
   auto sb = std::make_unique<SpeechBox>("SpeechBox");
   sb->set_rect({0, 0, 760, 260});
+  // The bubble sits left of the customer, its tail turned to point at her.
   auto* bubble = image(*sb, "MessageBox", kShop + "speech_box.png", {0, 0, 760, 260});
-  bubble->set_pivot_offset({700, 200});
+  bubble->set_flip_h(true);
+  bubble->set_pivot_offset({740, 150});
   auto* text = bubble->add<fw::RichTextLabel>("Text");
-  text->set_rect({56, 40, 560, 146});
-  text->set_font_size_override(type::body + 2);
+  text->set_rect({52, 50, 590, 130});
+  text->set_font_size_override(type::h3);
   text->set_default_color_override(palette::ink);
   text->set_mouse_filter(fw::MouseFilter::Ignore);
   auto* skip = bubble->add<fw::TextureButton>("DialogSkipButton", kShop + "skip_button.png");
-  skip->set_rect({560, 186, 150, 60});
+  skip->set_rect({486, 186, 150, 60});
   skip->set_expand(true);
   skip->set_tooltip("Skip");
 
@@ -420,13 +422,15 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   place(*hud, registry, "game/RamenAccuracy", "RamenAccuracy", {924, 14});
 
   image(*map, "Background", kShop + "background.png", {0, 0, 1920, 1080});
-  // The figure's box is 1000 wide; its centre stands at x 760, just left of the order ticket.
+  // The figure's box is 1000 wide; its centre stands at x 790, left of the order ticket.
   auto character = registry.instance("game/Character");
-  if (auto* c = dynamic_cast<fw::Node2D*>(character.get())) c->set_position({260, -120});
+  if (auto* c = dynamic_cast<fw::Node2D*>(character.get())) c->set_position({290, -120});
   if (character) map->add_child(std::move(character));
   image(*map, "Counter", kShop + "counter_front.png", {0, 650, 1920, 430});
-  place(*map, registry, "game/TableContent/OrderArea", "OrderArea", {1210, 96});
-  place(*map, registry, "game/TableContent/Bowl", "Bowl", {1460, 300});
+  // The order ticket hangs beside the customer; the bowl being made sits on the player's side
+  // of the counter, under the speech bubble.
+  place(*map, registry, "game/TableContent/OrderArea", "OrderArea", {1250, 96});
+  place(*map, registry, "game/TableContent/Bowl", "Bowl", {12, 292});
 
   auto table = registry.instance("game/TableContent/TableContent");
   if (auto* t = dynamic_cast<fw::Control*>(table.get())) t->set_position({0, 620});
@@ -439,11 +443,14 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   cover->hide();
 
   auto signage = registry.instance("game/LevelSignage");
-  if (auto* s = dynamic_cast<fw::Node2D*>(signage.get())) s->set_position({760, 0});
+  if (auto* s = dynamic_cast<fw::Node2D*>(signage.get())) s->set_position({790, 0});
   if (signage) map->add_child(std::move(signage));
 
   auto speech = registry.instance("game/SpeechBox");
-  if (auto* s = dynamic_cast<fw::Control*>(speech.get())) s->set_position({40, 96});
+  if (auto* s = dynamic_cast<fw::Control*>(speech.get())) {
+    s->set_position({16, 78});
+    s->set_scale({0.8, 0.8});
+  }
   if (speech) map->add_child(std::move(speech));
 
   auto* dialogs = map->add<fw::CanvasLayer>("Dialogs", 2);

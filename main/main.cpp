@@ -21,7 +21,10 @@
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/FontLibrary.h"
 #include "framework/ui/Gui.h"
+#include "game/Globals.h"
 #include "game/Services.h"
+#include "game/ShopScenes.h"
+#include "game/TableContent/OrderScenes.h"
 #include "game/demos/SkinGallery.h"
 #include "game/ui/HouseStyle.h"
 
@@ -39,7 +42,11 @@ constexpr const char* kProgram = "ramen-counter";
 constexpr const char* kBootScreen = "game/intro/Intro";
 
 // Screens of the game that exist so far. Screens register here as they are written.
-void register_screens(fw::SceneRegistry& registry) { game::SkinGallery::register_in(registry); }
+void register_screens(fw::SceneRegistry& registry) {
+  game::SkinGallery::register_in(registry);
+  game::register_order_scenes(registry);
+  game::register_shop_scenes(registry);
+}
 
 // Counters only the app can read.
 void install_counters(fw::App& app) {
@@ -71,6 +78,14 @@ int main(int argc, char** argv) {
     case fw::CommandLine::Action::Run: break;
   }
   const bool bench = std::getenv("RAMEN_COUNTER_BENCH") != nullptr;
+  // With RAMEN_COUNTER_BENCH set, the start-up phases are timed on standard error.
+  const Uint64 started = SDL_GetPerformanceCounter();
+  auto phase = [&](const char* name) {
+    if (!bench) return;
+    const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    std::fprintf(stderr, "startup-phase %-10s %7.1f ms\n", name, ms);
+  };
 
   const fw::UserData::Choice data = fw::UserData::choose(cl.data_dir);
   if (!fw::UserData::set_dir(data.dir)) return 1;
@@ -80,6 +95,7 @@ int main(int argc, char** argv) {
   fw::AudioServer audio;
   fw::set_audio_server(&audio);
   audio.set_backend(fw::MixerBackend::start());
+  phase("sound");
 
   int code = 0;
   {
@@ -88,6 +104,7 @@ int main(int argc, char** argv) {
     fw::App app(std::make_unique<fw::WindowedBackend>(window));
     app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
     if (!app.open()) return 1;
+    phase("window");
     install_counters(app);
     game::HouseStyle::install();
     fw::Gui gui(app.tree());
@@ -95,8 +112,15 @@ int main(int argc, char** argv) {
     register_screens(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    phase("services");
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);
+    if (cl.difficulty) {
+      // A fresh play-through at that difficulty, as the difficulty panel starts one.
+      game::globals().reset_global();
+      game::globals().difficulty = *cl.difficulty;
+      game::globals().game_mode(*cl.difficulty);
+    }
 
     const std::string first = cl.scene.value_or(app.tree().registry().has(kBootScreen) ? kBootScreen
                                                                                        : game::SkinGallery::kId);
@@ -105,6 +129,8 @@ int main(int argc, char** argv) {
       forget_counters();
       return fw::CommandLine::kBadArgument;
     }
+
+    phase("screen");
 
     if (cl.screenshot_file) {
       app.frame_done.connect([&](std::uint64_t n) {
@@ -118,8 +144,9 @@ int main(int argc, char** argv) {
     }
     if (bench) {
       // The benchmark script reads the wall-clock time of the first presented frame.
-      app.frame_presented.connect([](std::uint64_t n) {
+      app.frame_presented.connect([&phase](std::uint64_t n) {
         if (n != 1) return;
+        phase("drawn");
         timespec ts;
         clock_gettime(CLOCK_REALTIME, &ts);
         std::fprintf(stderr, "first-frame-realtime-ns %lld\n",

@@ -56,6 +56,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
       auto v = value("ID");
       if (!v) return fail("--scene needs a screen identifier, e.g. --scene game/Menu");
       c.scene = *v;
+    } else if (a == "--difficulty") {
+      auto v = value("LEVEL");
+      if (!v || (*v != "easy" && *v != "normal" && *v != "hard"))
+        return fail("--difficulty needs easy, normal or hard");
+      c.difficulty = *v;
     } else if (a == "--frames") {
       auto v = value("N");
       auto n = v ? count(*v) : std::nullopt;
@@ -91,6 +96,7 @@ std::string CommandLine::usage(const std::string& program) {
          "                          (default: $RAMEN_COUNTER_DATA_DIR, else ~/.local/share/ramen-counter)\n"
          "  --developer             developer tools (overlay, debug log)\n"
          "  --scene ID              start at the screen ID (developer use)\n"
+         "  --difficulty LEVEL      start a fresh play-through: easy, normal or hard\n"
          "  --frames N              run N frames, then quit\n"
          "  --screenshot-at N FILE  write the picture after frame N to FILE (PNG)\n"
          "  --version               print the version and quit\n"

@@ -5,6 +5,7 @@
 #include <SDL_opengl.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -102,14 +103,17 @@ bool WindowedBackend::create_renderer(RendererKind kind) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     vsync_ = false;
   } else {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_) {
       SDL_RendererInfo info;
       SDL_GetRendererInfo(renderer_, &info);
-      const std::string gl = std::strcmp(info.name, "opengl") == 0 ? gl_renderer_string() : std::string("gpu");
-      // An OpenGL that is really the CPU is slower than drawing in software: use that instead.
-      if (std::strcmp(info.name, "opengl") == 0 && RendererChoice::is_software_gl(gl)) {
+      const bool gl_based = std::strncmp(info.name, "opengl", 6) == 0;  // opengl, opengles2
+      const std::string gl = gl_based ? gl_renderer_string() : std::string(info.name);
+      // An OpenGL that is really the CPU is slower than drawing in software: use that instead,
+      // unless the player asked for the accelerated renderer by name.
+      const char* forced = std::getenv("RAMEN_COUNTER_RENDERER");
+      const bool asked = forced && RendererChoice::decide({forced, nullptr, false, false}) == RendererKind::Accelerated;
+      if (gl_based && !asked && RendererChoice::is_software_gl(gl)) {
         log::info("OpenGL here is " + (gl.empty() ? std::string("unknown") : gl) + "; drawing in software");
         destroy_renderer();
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -43,7 +43,18 @@ Vec2 AssetMetrics::texture_size(const std::string& resource_path) const {
 }
 
 Vec2 AssetMetrics::text_size(const std::string& utf8, const TextStyle& style) const {
-  return FontLibrary::shared().text_size(utf8, style);
+  std::string key = FontLibrary::face_path(style);
+  key += '\x1f';
+  key += std::to_string(style.size) + (style.italic ? "i" : "") + "o" + std::to_string(style.outline);
+  key += '\x1f';
+  key += utf8;
+  if (auto it = text_sizes_.find(key); it != text_sizes_.end()) return it->second;
+  // A typewriter reveal measures every prefix of a line once; keep the cache from growing
+  // without bound over a long session.
+  if (text_sizes_.size() > 8192) text_sizes_.clear();
+  const Vec2 size = FontLibrary::shared().text_size(utf8, style);
+  text_sizes_.emplace(std::move(key), size);
+  return size;
 }
 
 double AssetMetrics::line_height(const TextStyle& style) const {

@@ -24,6 +24,8 @@ class AssetMetrics : public Metrics {
 
  private:
   mutable std::map<std::string, Vec2, std::less<>> sizes_;
+  // Layout measures the same labels every frame; shaping them again each time is wasted.
+  mutable std::map<std::string, Vec2, std::less<>> text_sizes_;
 };
 
 }  // namespace fw

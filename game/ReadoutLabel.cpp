@@ -1,0 +1,45 @@
+#include "game/ReadoutLabel.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/render/Canvas.h"
+#include "game/ui/HouseStyle.h"
+
+namespace game {
+
+ReadoutLabel::ReadoutLabel(std::string name, std::string icon)
+    : fw::Label(std::move(name)), icon_(std::move(icon)) {
+  set_mouse_filter(fw::MouseFilter::Ignore);
+  set_size(kTextSize);
+  set_align(fw::HAlign::Center);
+  set_valign(fw::VAlign::Center);
+  const fw::TextStyle style = title_style(type::h3);
+  set_font_override(style.font);
+  set_font_size_override(style.size);
+  set_font_color_override(palette::ink);
+}
+
+std::string ReadoutLabel::number_text(const fw::Value& v) {
+  if (v.is_int()) return std::to_string(v.as_int());
+  if (!v.is_real()) return "0";
+  const double d = v.as_real();
+  if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 1e15)
+    return std::to_string(static_cast<long long>(d));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", d);
+  return buf;
+}
+
+fw::Transform2D ReadoutLabel::local_transform() const {
+  return fw::Label::local_transform() * fw::Transform2D::translation(kTextOffset);
+}
+
+void ReadoutLabel::draw(fw::Canvas& canvas) {
+  canvas.draw_texture("assets/ui/shop/readout_plaque.png", {-kTextOffset, kPlaqueSize});
+  if (!icon_.empty())
+    canvas.draw_texture(icon_, {kIconRect.position - kTextOffset, kIconRect.size});
+  fw::Label::draw(canvas);
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include "game/TableContent/OrderBowlPattern.h"
+
+#include <cstdlib>
+
+#include "framework/scene/AnimationPlayer.h"
+#include "framework/scene/Timer.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/ProgressBar.h"
+#include "framework/ui/TextureRect.h"
+#include "framework/ui/Theme.h"
+#include "game/BowlManager.h"
+#include "game/PlayerManager.h"
+#include "game/Services.h"
+#include "game/TableContent/CondimentsAreaOrder.h"
+#include "game/TableContent/DrinkAreaOrder.h"
+#include "game/TableContent/FoodsAreaOrder.h"
+#include "game/TableContent/NoodleAreaOrder.h"
+#include "game/TableContent/SauceLevel.h"
+#include "game/TableContent/TimeOut.h"
+#include "game/TableContent/sauce_level.h"
+
+namespace game {
+
+namespace {
+
+constexpr fw::Color kInk = fw::Color::hex(0x2B2320);
+constexpr fw::Color kStampGood{0.0, 0.521569, 0.058824};  // the game's gain green
+constexpr fw::Color kStampBad = fw::Color::hex(0xC8372D);
+
+template <typename T>
+T* place(fw::Node& parent, std::unique_ptr<T> node, fw::Rect2 rect) {
+  node->set_mouse_filter(fw::MouseFilter::Ignore);
+  node->set_rect(rect);
+  return parent.add_child(std::move(node));
+}
+
+fw::Control* box(fw::Node& parent, const char* name, fw::Rect2 rect) {
+  return place(parent, std::make_unique<fw::Control>(name), rect);
+}
+
+fw::TextureRect* image(fw::Node& parent, const char* name, const char* path, fw::Rect2 rect) {
+  auto img = std::make_unique<fw::TextureRect>(name, path);
+  img->set_expand(true);
+  return place(parent, std::move(img), rect);
+}
+
+}  // namespace
+
+OrderBowlPattern::OrderBowlPattern(std::string name) : fw::Control(std::move(name)) {
+  add_tag(BowlManager::kOrderBowlTag);
+  set_mouse_filter(fw::MouseFilter::Ignore);
+}
+
+void OrderBowlPattern::enter_tree() {
+  if (!accuracy_.connected())
+    accuracy_ = player_manager().order_accuracy.connect(
+        [this](const std::string& rating) { close(rating); }, this);
+  if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer"); anim && !finished_.connected())
+    finished_ = anim->animation_finished.connect(
+        [this](const std::string& name) { on_animation_finished(name); }, this);
+}
+
+void OrderBowlPattern::close(const std::string& rating) {
+  if (is_queued_for_deletion()) return;
+  if (auto* bar = find_as<TimeOut>("Card/TimeOut")) {
+    if (fw::Timer* t = bar->timer()) t->set_paused(true);
+    bar->queue_free();
+  }
+  if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play("close");
+  if (auto* label = find_as<fw::Label>("Card/Accuracy")) {
+    label->set_text(rating);
+    // A stamp in green for a good bowl, in red below four fifths.
+    const int percent = std::atoi(rating.c_str());
+    label->set_font_color_override(percent >= 80 ? kStampGood : kStampBad);
+  }
+}
+
+void OrderBowlPattern::on_animation_finished(const std::string& name) {
+  if (name == "close") bowl_manager().reset_bowl(false);
+}
+
+std::unique_ptr<fw::Node> OrderBowlPattern::build_scene() {
+  // The ticket art is drawn at 460 x 380; it hangs here a quarter larger.
+  const fw::Vec2 size{575, 475};
+  auto order = std::make_unique<OrderBowlPattern>();
+  order->set_size(size);
+  auto* card = box(*order, "Card", {{0, 0}, size});
+  card->set_pivot_offset({size.x * 0.5, 0});
+  image(*card, "CardImage", "assets/ui/shop/order_card.png", {{0, 0}, size});
+
+  // The timer under the header, in its frame.
+  auto bar = TimeOut::build();
+  bar->set_position({163, 127});
+  card->add_child(std::move(bar));
+
+  // The soup chart on the left, its tags reaching to the middle of the ticket.
+  auto* soup = place(*card, std::make_unique<sauce_level>(), {{32, 184}, {60, 240}});
+  auto* plate = place(*soup, std::make_unique<fw::ProgressBar>("ProgressBar"), {{7, 8}, {52, 232}});
+  {
+    // The tinted bar is the chart's flat shadow.
+    auto theme = std::make_shared<fw::Theme>(fw::Theme::current());
+    theme->progress.background = fw::StyleBox::flat({0, 0, 0, 0}, 10);
+    theme->progress.fill = fw::StyleBox::flat({1, 1, 1, 1}, 10);
+    plate->set_theme(theme);
+    plate->set_value(plate->max_value());
+  }
+  image(*soup, "Frame", "assets/ui/shop/order_chart_frame.png", {{0, 0}, {60, 240}});
+  auto* chart = place(*soup, std::make_unique<SauceLevel>(), {{12, 12}, {36, 216}});
+  chart->label_font_size = 18;
+
+  // The toppings in a row, the noodle in its bowl, condiment and drink beside it.
+  auto* foods = place(*card, std::make_unique<FoodsAreaOrder>(), {{0, 0}, size});
+  box(*foods, "Food1", {{308, 174}, {80, 80}});
+  box(*foods, "Food2", {{390, 174}, {80, 80}});
+  box(*foods, "Food3", {{472, 174}, {80, 80}});
+  image(*card, "OrderBowlImage", "assets/ui/shop/order_bowl.png", {{310, 330}, {150, 98}});
+  auto* noodle = place(*card, std::make_unique<NoodleAreaOrder>(), {{0, 0}, size});
+  box(*noodle, "Anchor", {{345, 297}, {80, 80}});
+  auto* condiment = place(*card, std::make_unique<CondimentsAreaOrder>(), {{0, 0}, size});
+  box(*condiment, "Condiments1", {{469, 258}, {80, 80}});
+  auto* drink = place(*card, std::make_unique<DrinkAreaOrder>(), {{0, 0}, size});
+  box(*drink, "Anchor", {{465, 344}, {88, 88}});
+
+  // The rating, stamped across the ticket when the order is judged.
+  auto label = std::make_unique<fw::Label>("Accuracy");
+  label->set_align(fw::HAlign::Center);
+  label->set_valign(fw::VAlign::Center);
+  label->set_font_size_override(64);
+  label->set_outline(6, fw::Color::hex(0xFBF3E4));
+  label->set_font_color_override(kStampBad);
+  auto* stamp = place(*card, std::move(label), {{77, 230}, {420, 110}});
+  stamp->set_pivot_offset({210, 55});
+  stamp->set_rotation(-0.12);
+  stamp->set_modulate({1, 1, 1, 0});
+
+  // "play" hangs the ticket in view (backwards it is put away); "close" stamps the rating,
+  // lets it be read, then lifts the ticket off.
+  auto* anim = order->add<fw::AnimationPlayer>("AnimationPlayer");
+  fw::Animation play(0.35);
+  play.track<fw::Vec2>([card](const fw::Vec2& p) { card->set_position(p); },
+                       {{0.0, {0, -60}}, {0.25, {0, 8}}, {0.35, {0, 0}}}, fw::Interpolation::Linear,
+                       card);
+  play.track<fw::Color>([card](const fw::Color& c) { card->set_modulate(c); },
+                        {{0.0, {1, 1, 1, 0}}, {0.2, {1, 1, 1, 1}}}, fw::Interpolation::Linear, card);
+  anim->add_animation("play", std::move(play));
+
+  fw::Animation close(1.8);
+  close.track<fw::Color>([stamp](const fw::Color& c) { stamp->set_modulate(c); },
+                         {{0.0, {1, 1, 1, 0}}, {0.12, {1, 1, 1, 1}}}, fw::Interpolation::Linear,
+                         stamp);
+  close.track<fw::Vec2>([stamp](const fw::Vec2& s) { stamp->set_scale(s); },
+                        {{0.0, {1.9, 1.9}}, {0.16, {0.94, 0.94}}, {0.24, {1, 1}}},
+                        fw::Interpolation::Linear, stamp);
+  close.track<fw::Vec2>([card](const fw::Vec2& p) { card->set_position(p); },
+                        {{0.0, {0, 0}}, {0.14, {0, 0}}, {0.18, {0, 5}}, {0.24, {0, 0}},
+                         {1.35, {0, 0}}, {1.8, {0, -90}}},
+                        fw::Interpolation::Linear, card);
+  close.track<fw::Color>([card](const fw::Color& c) { card->set_modulate(c); },
+                         {{0.0, {1, 1, 1, 1}}, {1.35, {1, 1, 1, 1}}, {1.8, {1, 1, 1, 0}}},
+                         fw::Interpolation::Linear, card);
+  anim->add_animation("close", std::move(close));
+  anim->set_autoplay("play");
+  return order;
+}
+
+}  // namespace game

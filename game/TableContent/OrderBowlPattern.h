@@ -1,0 +1,31 @@
+// OrderBowlPattern: one customer order, an order ticket hanging near the customer. Its parts
+// draw the order when it enters: toppings, condiment, drink, noodle and the soup chart, with
+// the order timer on top. When the order is judged it stamps the rating, closes, and asks the
+// bowl service for fresh bowls, which brings the next order.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/ui/Control.h"
+
+namespace game {
+
+class OrderBowlPattern : public fw::Control {
+ public:
+  explicit OrderBowlPattern(std::string name = "OrderBowlPattern");
+
+  void enter_tree() override;
+  // On order_accuracy: stops the timer, removes it, shows `rating` and plays "close".
+  void close(const std::string& rating);
+
+  static std::unique_ptr<fw::Node> build_scene();
+
+ private:
+  void on_animation_finished(const std::string& name);
+
+  fw::Connection accuracy_;
+  fw::Connection finished_;
+};
+
+}  // namespace game

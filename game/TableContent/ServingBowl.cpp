@@ -1,0 +1,97 @@
+#include "game/TableContent/ServingBowl.h"
+
+#include "framework/scene/AnimationPlayer.h"
+#include "framework/ui/Panel.h"
+#include "framework/ui/ProgressBar.h"
+#include "framework/ui/TextureRect.h"
+#include "game/BowlManager.h"
+#include "game/TableContent/ServingBowl/Condiments.h"
+#include "game/TableContent/ServingBowl/Drink.h"
+#include "game/TableContent/ServingBowl/Foods.h"
+#include "game/TableContent/ServingBowl/NoodleInBowl.h"
+#include "game/TableContent/ServingBowl/Sauces.h"
+#include "game/TableContent/ServingBowl/sauce_level_for_serving_bowl.h"
+
+namespace game {
+
+namespace {
+
+constexpr fw::Color kInk = fw::Color::hex(0x2B2320);
+
+template <typename T>
+T* place(fw::Node& parent, std::unique_ptr<T> node, fw::Rect2 rect) {
+  node->set_mouse_filter(fw::MouseFilter::Ignore);
+  node->set_rect(rect);
+  return parent.add_child(std::move(node));
+}
+
+fw::Control* box(fw::Node& parent, const char* name, fw::Rect2 rect) {
+  return place(parent, std::make_unique<fw::Control>(name), rect);
+}
+
+fw::TextureRect* image(fw::Node& parent, const char* name, const char* path, fw::Rect2 rect) {
+  auto img = std::make_unique<fw::TextureRect>(name, path);
+  img->set_expand(true);
+  return place(parent, std::move(img), rect);
+}
+
+}  // namespace
+
+ServingBowl::ServingBowl(std::string name) : fw::Control(std::move(name)) {
+  add_tag(BowlManager::kServingBowlTag);
+  set_mouse_filter(fw::MouseFilter::Ignore);
+}
+
+std::unique_ptr<fw::Node> ServingBowl::build_scene() {
+  auto bowl = std::make_unique<ServingBowl>();
+  bowl->set_size({620, 340});
+
+  // The soup bar: a wooden gauge, its dark well, the level gradient and a glass rim on top.
+  auto* gauge = place(*bowl, std::make_unique<sauce_level_for_serving_bowl>(), {{0, 0}, {84, 340}});
+  image(*gauge, "Frame", "assets/ui/shop/soup_bar_frame.png", {{0, 0}, {84, 340}});
+  image(*gauge, "Well", "assets/ui/shop/soup_bar_back.png", {{0, 0}, {84, 340}});
+  auto* bar = place(*gauge, std::make_unique<fw::ProgressBar>("Bar"), {{24, 26}, {36, 288}});
+  bar->set_min(0.0);
+  bar->set_max(1.0);
+  bar->set_step(0.0);
+  bar->set_fill_mode(fw::FillMode::BottomToTop);
+  bar->set_fill_color(fw::Color(1, 1, 1, 0.10));
+  auto* glass = place(*gauge, std::make_unique<fw::Panel>("Glass"), {{20, 22}, {44, 296}});
+  fw::StyleBox rim;
+  rim.border = kInk;
+  rim.border_width = 4;
+  rim.corner_radius = 10;
+  glass->set_style_override(rim);
+
+  // The bowl, then what goes in it, back to front.
+  const fw::Vec2 at{104, 70};
+  image(*bowl, "BowlImage", "assets/ui/shop/serving_bowl.png", {at, {400, 260}});
+  auto* sauces = place(*bowl, std::make_unique<Sauces>(), {at + fw::Vec2{28, 44}, {344, 92}});
+  box(*sauces, "Sauce", {{0, 0}, {344, 92}});
+  auto* noodles = place(*bowl, std::make_unique<NoodleInBowl>(), {at, {400, 260}});
+  box(*noodles, "Noodle", {{105, -40}, {190, 172}});
+  auto* foods = place(*bowl, std::make_unique<Foods>(), {at, {400, 260}});
+  box(*foods, "Food1", {{72, 34}, {96, 96}});
+  box(*foods, "Food2", {{152, -6}, {96, 96}});
+  box(*foods, "Food3", {{232, 34}, {96, 96}});
+  auto* condiments = place(*bowl, std::make_unique<Condiments>(), {at, {400, 260}});
+  box(*condiments, "Condiments1", {{152, 58}, {96, 96}});
+  auto* drink = place(*bowl, std::make_unique<Drink>(), {{510, 150}, {110, 150}});
+  box(*drink, "Drink", {{5, 40}, {100, 100}});
+
+  // A fresh bowl slides onto the counter.
+  auto* anim = bowl->add<fw::AnimationPlayer>("AnimationPlayer");
+  fw::Animation appear(0.35);
+  ServingBowl* b = bowl.get();
+  appear.track<fw::Color>([b](const fw::Color& c) { b->set_modulate(c); },
+                          {{0.0, {1, 1, 1, 0}}, {0.2, {1, 1, 1, 1}}}, fw::Interpolation::Linear, b);
+  appear.track<fw::Vec2>([b](const fw::Vec2& s) { b->set_scale(s); },
+                         {{0.0, {0.92, 0.92}}, {0.22, {1.03, 1.03}}, {0.35, {1, 1}}},
+                         fw::Interpolation::Linear, b);
+  anim->add_animation("appear", std::move(appear));
+  anim->set_autoplay("appear");
+  bowl->set_pivot_offset({304, 330});
+  return bowl;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/foods/food_visual.h"
+
+#include "framework/scene/AnimationPlayer.h"
+#include "framework/scene/SceneTree.h"
+
+namespace game {
+
+food_visual::food_visual(std::string name) : fw::TextureRect(std::move(name)) {
+  set_mouse_filter(fw::MouseFilter::Ignore);
+  set_expand(true);
+  set_stretch_mode(fw::StretchMode::KeepAspectCentered);
+}
+
+void food_visual::set_display_scale(double s) {
+  display_scale_ = s;
+  apply_scale();
+}
+
+void food_visual::set_pop(double p) {
+  pop_ = p;
+  apply_scale();
+}
+
+void food_visual::apply_scale() {
+  set_pivot_offset(size() * 0.5);
+  set_scale({display_scale_ * pop_, display_scale_ * pop_});
+}
+
+void food_visual::ready() {
+  if (auto* anim = find_as<fw::AnimationPlayer>("Pop")) anim->play("pop");
+}
+
+std::unique_ptr<food_visual> food_visual::build(std::unique_ptr<food_visual> visual, fw::Vec2 size,
+                                                double pop_length) {
+  visual->set_size(size);
+  visual->set_pop(0.0);
+  auto* anim = visual->add<fw::AnimationPlayer>("Pop");
+  fw::Animation pop(pop_length);
+  food_visual* v = visual.get();
+  // Lands a little too big, then settles.
+  pop.track<double>([v](const double& p) { v->set_pop(p); },
+                    {{0.0, 0.35}, {pop_length * 0.6, 1.12}, {pop_length, 1.0}},
+                    fw::Interpolation::Linear, v);
+  pop.track<fw::Color>([v](const fw::Color& c) { v->set_modulate(c); },
+                       {{0.0, {1, 1, 1, 0}}, {pop_length * 0.4, {1, 1, 1, 1}}},
+                       fw::Interpolation::Linear, v);
+  anim->add_animation("pop", std::move(pop));
+  return visual;
+}
+
+std::unique_ptr<fw::Node> food_visual::build_scene() {
+  return build(std::make_unique<food_visual>(), {96, 96}, 0.28);
+}
+
+food_visual* food_visual::place(fw::SceneTree& tree, fw::Node& holder, std::string_view scene,
+                                const std::string& texture, double scale) {
+  std::unique_ptr<food_visual> visual = tree.registry().instance_as<food_visual>(scene);
+  if (!visual) return nullptr;
+  visual->set_texture(texture);
+  if (auto* box = dynamic_cast<fw::Control*>(&holder))
+    visual->set_position((box->size() - visual->size()) * 0.5);
+  visual->set_display_scale(scale);
+  return holder.add_child(std::move(visual));
+}
+
+}  // namespace game

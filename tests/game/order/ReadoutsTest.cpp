@@ -1,0 +1,81 @@
+// The readouts along the top of the shop: clock, mood, weight and accuracy.
+#include <string>
+
+#include "framework/ui/TextureRect.h"
+#include "game/KG.h"
+#include "game/Mood.h"
+#include "game/RamenAccuracy.h"
+#include "game/Time.h"
+#include "game/order/OrderFixture.h"
+
+namespace gametest {
+namespace {
+
+using ReadoutsTest = OrderTest;
+
+TEST(ClockText, PadsMinutesAndSeconds) {
+  EXPECT_EQ(game::Time::clock_text(3, 7), "03:07");
+  EXPECT_EQ(game::Time::clock_text(0, 0), "00:00");
+  EXPECT_EQ(game::Time::clock_text(100, 59), "100:59");
+}
+
+TEST_F(ReadoutsTest, TheClockGoesOnFromTheSavedTime) {
+  g().time = fw::Value::List{59, 9};
+  ASSERT_TRUE(tree->set_current_scene("test/Counter"));
+  auto* clock = at<game::Time>("Time");
+  frames(1);
+  EXPECT_EQ(clock->text(), "09:59");
+  seconds(1);
+  EXPECT_EQ(clock->text(), "10:00");
+  EXPECT_EQ(g().time, fw::Value(fw::Value::List{0, 10}));
+}
+
+TEST_F(ReadoutsTest, MoodShowsEachChangeWithItsFace) {
+  auto* mood = at<game::Mood>("Mood");
+  auto* change = mood->find_as<fw::Label>("value");
+  auto* icon = mood->find_as<fw::TextureRect>("Icon");
+  auto* anim = mood->find_as<fw::AnimationPlayer>("Anim");
+  const struct {
+    int to;
+    const char* change;
+    bool gain;
+    const char* face;
+  } steps[] = {
+      {50, "+50", true, "neutral"},  // the next customer's stored mood arrives
+      {50, "+0", true, "neutral"},   // the same mood again is a gain of 0
+      {89, "+39", true, "smile"},
+      {90, "+1", true, "happy"},
+      {85, "-5", false, "smile"},
+      {3, "-82", false, "sad"},
+      {-2, "-5", false, "sad"},      // below 0 matches no face: the face stays
+      {104, "+104", true, "happy"},  // shown in full, though the mood stops at 100
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.to);
+    anim->stop();
+    g().set_mood(s.to);
+    EXPECT_EQ(change->text(), s.change);
+    EXPECT_EQ(change->font_color_override(), s.gain ? game::Mood::kGain : game::Mood::kLoss);
+    EXPECT_EQ(icon->texture(), std::string("assets/bg/") + s.face + ".png");
+    EXPECT_TRUE(anim->is_playing());
+    frames(1);
+    EXPECT_EQ(mood->text(), std::to_string(g().mood()));
+  }
+  EXPECT_EQ(mood->text(), "100");
+}
+
+TEST_F(ReadoutsTest, WeightAndAccuracyShowWholeNumbers) {
+  auto* kg = at<game::KG>("KG");
+  auto* accuracy = at<game::RamenAccuracy>("RamenAccuracy");
+  frames(1);
+  EXPECT_EQ(kg->text(), "120 lbs");
+  EXPECT_EQ(accuracy->text(), "0%");
+  g().character_weight["pounds"] = 127;
+  g().order_accuracy = 67.0;
+  frames(1);
+  EXPECT_EQ(kg->text(), "127 lbs");
+  EXPECT_EQ(accuracy->text(), "67%");
+}
+
+}  // namespace
+}  // namespace gametest

@@ -35,7 +35,7 @@ constexpr fw::Color steam = fw::Color(1.0, 1.0, 1.0, 0.7);
 // Feedback: a leaf green for good results; the red above for bad ones.
 constexpr fw::Color leaf = fw::Color::hex(0x5E8C3A);
 // Muted ink for secondary text and disabled captions.
-constexpr fw::Color ink_soft = fw::Color::hex(0x7A6A5C);
+constexpr fw::Color ink_soft = fw::Color::hex(0x6B5B4E);
 // Disabled fills: cream gone grey.
 constexpr fw::Color disabled = fw::Color::hex(0xD6C8B2);
 }  // namespace palette

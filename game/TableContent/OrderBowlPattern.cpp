@@ -5,6 +5,7 @@
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/Timer.h"
 #include "framework/ui/Label.h"
+#include "framework/ui/Panel.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/TextureRect.h"
 #include "framework/ui/Theme.h"
@@ -18,12 +19,12 @@
 #include "game/TableContent/SauceLevel.h"
 #include "game/TableContent/TimeOut.h"
 #include "game/TableContent/sauce_level.h"
+#include "game/ui/HouseStyle.h"
 
 namespace game {
 
 namespace {
 
-constexpr fw::Color kInk = fw::Color::hex(0x2B2320);
 constexpr fw::Color kStampGood{0.0, 0.521569, 0.058824};  // the game's gain green
 constexpr fw::Color kStampBad = fw::Color::hex(0xC8372D);
 
@@ -36,6 +37,14 @@ T* place(fw::Node& parent, std::unique_ptr<T> node, fw::Rect2 rect) {
 
 fw::Control* box(fw::Node& parent, const char* name, fw::Rect2 rect) {
   return place(parent, std::make_unique<fw::Control>(name), rect);
+}
+
+// The rating's stamp: paper over the ticket with a thick rim in the rating's colour.
+fw::StyleBox stamp_style(const fw::Color& ink) {
+  fw::StyleBox box = fw::StyleBox::flat(palette::cream.with_alpha(0.94), radius::medium);
+  box.with_border(ink, 6);
+  box.with_shadow(kShadow, {0, 6});
+  return box;
 }
 
 fw::TextureRect* image(fw::Node& parent, const char* name, const char* path, fw::Rect2 rect) {
@@ -67,12 +76,13 @@ void OrderBowlPattern::close(const std::string& rating) {
     bar->queue_free();
   }
   if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play("close");
+  // A stamp in green for a good bowl, in red below four fifths.
+  const fw::Color ink = std::atoi(rating.c_str()) >= 80 ? kStampGood : kStampBad;
   if (auto* label = find_as<fw::Label>("Card/Accuracy")) {
     label->set_text(rating);
-    // A stamp in green for a good bowl, in red below four fifths.
-    const int percent = std::atoi(rating.c_str());
-    label->set_font_color_override(percent >= 80 ? kStampGood : kStampBad);
+    label->set_font_color_override(ink);
   }
+  if (auto* stamp = find_as<fw::Panel>("Card/Stamp")) stamp->set_style_override(stamp_style(ink));
 }
 
 void OrderBowlPattern::on_animation_finished(const std::string& name) {
@@ -122,16 +132,21 @@ std::unique_ptr<fw::Node> OrderBowlPattern::build_scene() {
   box(*drink, "Anchor", {{465, 344}, {88, 88}});
 
   // The rating, stamped across the ticket when the order is judged.
+  auto* stamp = place(*card, std::make_unique<fw::Panel>("Stamp"), {{97, 238}, {380, 104}});
+  stamp->set_style_override(stamp_style(kStampBad));
+  stamp->set_pivot_offset({190, 52});
+  stamp->set_modulate({1, 1, 1, 0});
   auto label = std::make_unique<fw::Label>("Accuracy");
   label->set_align(fw::HAlign::Center);
   label->set_valign(fw::VAlign::Center);
-  label->set_font_size_override(64);
-  label->set_outline(6, fw::Color::hex(0xFBF3E4));
+  const fw::TextStyle look = title_style(type::h2);
+  label->set_font_override(look.font);
+  label->set_font_size_override(look.size);
   label->set_font_color_override(kStampBad);
-  auto* stamp = place(*card, std::move(label), {{77, 230}, {420, 110}});
-  stamp->set_pivot_offset({210, 55});
-  stamp->set_rotation(-0.12);
-  stamp->set_modulate({1, 1, 1, 0});
+  // The label lies over the stamp rather than in it: others find the rating at Card/Accuracy.
+  auto* rating = place(*card, std::move(label), {{97, 238}, {380, 104}});
+  rating->set_pivot_offset({190, 52});
+  rating->set_modulate({1, 1, 1, 0});
 
   // "play" hangs the ticket in view (backwards it is put away); "close" stamps the rating,
   // lets it be read, then lifts the ticket off.
@@ -145,12 +160,14 @@ std::unique_ptr<fw::Node> OrderBowlPattern::build_scene() {
   anim->add_animation("play", std::move(play));
 
   fw::Animation close(1.8);
-  close.track<fw::Color>([stamp](const fw::Color& c) { stamp->set_modulate(c); },
-                         {{0.0, {1, 1, 1, 0}}, {0.12, {1, 1, 1, 1}}}, fw::Interpolation::Linear,
-                         stamp);
-  close.track<fw::Vec2>([stamp](const fw::Vec2& s) { stamp->set_scale(s); },
-                        {{0.0, {1.9, 1.9}}, {0.16, {0.94, 0.94}}, {0.24, {1, 1}}},
-                        fw::Interpolation::Linear, stamp);
+  for (fw::Control* part : {static_cast<fw::Control*>(stamp), static_cast<fw::Control*>(rating)}) {
+    close.track<fw::Color>([part](const fw::Color& c) { part->set_modulate(c); },
+                           {{0.0, {1, 1, 1, 0}}, {0.12, {1, 1, 1, 1}}}, fw::Interpolation::Linear,
+                           part);
+    close.track<fw::Vec2>([part](const fw::Vec2& s) { part->set_scale(s); },
+                          {{0.0, {1.9, 1.9}}, {0.16, {0.94, 0.94}}, {0.24, {1, 1}}},
+                          fw::Interpolation::Linear, part);
+  }
   close.track<fw::Vec2>([card](const fw::Vec2& p) { card->set_position(p); },
                         {{0.0, {0, 0}}, {0.14, {0, 0}}, {0.18, {0, 5}}, {0.24, {0, 0}},
                          {1.35, {0, 0}}, {1.8, {0, -90}}},

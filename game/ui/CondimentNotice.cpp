@@ -99,8 +99,8 @@ std::unique_ptr<fw::Node> CondimentNotice::build_scene() {
       "Text",
       "Some customers now want a condiment on their ramen. Look for it on the order ticket, "
       "and sprinkle it on once the noodles and the soup are in.");
-  text->set_rect({{56, 112}, {kCard.x - 112, 130}});
   text->set_autowrap(true);
+  text->set_rect({{56, 112}, {kCard.x - 112, 130}});
   text->set_align(fw::HAlign::Center);
   text->set_font_size_override(type::body);
 

@@ -416,15 +416,22 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   // The readouts come first in the tree, so they hear the first customer's mood arrive; their
   // layer draws them above everything.
   auto* hud = map->add<fw::CanvasLayer>("HUD", 1);
+  // The mood sits right of the others, so its rising +/- figure falls between the customer's
+  // head and the order ticket instead of onto the speech bubble.
   place(*hud, registry, "game/Time", "Time", {24, 14});
-  place(*hud, registry, "game/Mood", "Mood", {324, 14});
-  place(*hud, registry, "game/KG", "KG", {624, 14});
-  place(*hud, registry, "game/RamenAccuracy", "RamenAccuracy", {924, 14});
+  place(*hud, registry, "game/KG", "KG", {324, 14});
+  place(*hud, registry, "game/RamenAccuracy", "RamenAccuracy", {624, 14});
+  place(*hud, registry, "game/Mood", "Mood", {924, 14});
 
   image(*map, "Background", kShop + "background.png", {0, 0, 1920, 1080});
-  // The figure's box is 1000 wide; its centre stands at x 790, left of the order ticket.
+  // The figure's box (1000 square, growing about its centre on the customer's chest) is shown
+  // at 0.84: its centre stands at (790, 386), left of the order ticket, and the counter cuts a
+  // slim customer at the waist, so every bowl's growth shows on the body.
   auto character = registry.instance("game/Character");
-  if (auto* c = dynamic_cast<fw::Node2D*>(character.get())) c->set_position({290, -120});
+  if (auto* c = dynamic_cast<fw::Node2D*>(character.get())) {
+    c->set_scale({0.84, 0.84});
+    c->set_position({790 - 500 * 0.84, 386 - 500 * 0.84});
+  }
   if (character) map->add_child(std::move(character));
   image(*map, "Counter", kShop + "counter_front.png", {0, 650, 1920, 430});
   // The order ticket hangs beside the customer; the bowl being made sits on the player's side

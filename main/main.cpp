@@ -25,6 +25,7 @@
 #include "game/Services.h"
 #include "game/ShopScenes.h"
 #include "game/TableContent/OrderScenes.h"
+#include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/ui/HouseStyle.h"
 
@@ -46,6 +47,7 @@ void register_screens(fw::SceneRegistry& registry) {
   game::SkinGallery::register_in(registry);
   game::register_order_scenes(registry);
   game::register_shop_scenes(registry);
+  game::ShopDemo::register_in(registry);
 }
 
 // Counters only the app can read.

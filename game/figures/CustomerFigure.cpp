@@ -47,10 +47,10 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
   const std::string stage = std::to_string(look.stage);
   auto figure = std::make_unique<CustomerFigure>(name);
 
-  // The body stands on the bottom edge of the box, centred; its node sits on the base of the
-  // body, so breathing swells it upwards.
+  // The body stands centred in the box; its node sits on the base of the body, so breathing
+  // swells it upwards.
   auto* body = figure->add<fw::Node2D>("Body");
-  body->set_position({CustomerFigure::kBoxSize / 2, CustomerFigure::kBoxSize});
+  body->set_position({CustomerFigure::kBoxSize / 2, CustomerFigure::kBodyBase});
   const Vec2 body_offset{-kBodyFrame.x / 2, -kBodyFrame.y};
   part(*body, "BodySprite", f + "body_" + stage + ".png", body_offset);
 

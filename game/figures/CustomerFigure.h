@@ -13,8 +13,10 @@ namespace game {
 
 class CustomerFigure : public fw::Node2D {
  public:
-  // The box a figure is drawn in, from its top-left corner; the body stands on its bottom edge.
+  // The box a figure is drawn in, from its top-left corner. The figure grows about the box's
+  // centre, which lies on the customer's chest; the body's base stands low in the box.
   static constexpr double kBoxSize = 1000.0;
+  static constexpr double kBodyBase = 900.0;
 
   using fw::Node2D::Node2D;
 

@@ -159,6 +159,108 @@ void SdlCanvas::stroke_convex(std::vector<Vec2>& pts, double width, SDL_Color co
   flush();
 }
 
+void SdlCanvas::fill_px(double x0, double y0, double x1, double y1, SDL_Color c) {
+  const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+  const int ix1 = static_cast<int>(std::lround(x1)), iy1 = static_cast<int>(std::lround(y1));
+  if (ix1 <= ix0 || iy1 <= iy0) return;
+  const SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
+  solid_rect(r, c);
+}
+
+void SdlCanvas::solid_rect(const SDL_Rect& r, SDL_Color c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  // An opaque fill needs no blending; the software renderer then copies instead of mixing
+  // every pixel, which is most of the cost of a frame.
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &r);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::corner(Vec2 centre, double inner, double outer, double start, SDL_Color color) {
+  if (outer <= 0 || color.a == 0) return;
+  SDL_Color clear = color;
+  clear.a = 0;
+  const int seg = std::clamp(static_cast<int>(std::ceil(outer * kPi / 2 / 2.5)), 2, 24);
+  const bool disc = inner <= kFeather;
+  const int base = static_cast<int>(verts_.size());
+  if (disc) verts_.push_back(vertex(centre, color));
+  for (int i = 0; i <= seg; ++i) {
+    const double a = start + (kPi / 2) * i / seg;
+    const Vec2 d(std::cos(a), std::sin(a));
+    if (!disc) {
+      verts_.push_back(vertex(centre + d * (inner - kFeather), clear));
+      verts_.push_back(vertex(centre + d * (inner + kFeather), color));
+    }
+    verts_.push_back(vertex(centre + d * (outer - kFeather), color));
+    verts_.push_back(vertex(centre + d * (outer + kFeather), clear));
+  }
+  const int per = disc ? 2 : 4;
+  const int first = disc ? base + 1 : base;
+  for (int i = 0; i < seg; ++i) {
+    const int a = first + i * per, b = a + per;
+    if (disc) indices_.insert(indices_.end(), {base, a, b});
+    for (int k = 0; k < per - 1; ++k) indices_.insert(indices_.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+  }
+}
+
+void SdlCanvas::fill_upright_rounded(double x0, double y0, double x1, double y1, double r, SDL_Color c) {
+  x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+  r = std::min(std::round(r), std::floor(std::min(x1 - x0, y1 - y0) / 2));
+  if (x1 <= x0 || y1 <= y0) return;
+  if (r < 1) return fill_px(x0, y0, x1, y1, c);
+  fill_px(x0 + r, y0, x1 - r, y1, c);
+  fill_px(x0, y0 + r, x0 + r, y1 - r, c);
+  fill_px(x1 - r, y0 + r, x1, y1 - r, c);
+  corner({x1 - r, y0 + r}, 0, r, -kPi / 2, c);
+  corner({x1 - r, y1 - r}, 0, r, 0, c);
+  corner({x0 + r, y1 - r}, 0, r, kPi / 2, c);
+  corner({x0 + r, y0 + r}, 0, r, kPi, c);
+  flush();
+}
+
+void SdlCanvas::stroke_upright_rounded(double x0, double y0, double x1, double y1, double r, double w,
+                                       SDL_Color c) {
+  // The outer edge of the stroke, on whole pixels, and a whole-pixel width.
+  const double h = w * 0.5;
+  double ox0 = std::round(x0 - h), oy0 = std::round(y0 - h), ox1 = std::round(x1 + h), oy1 = std::round(y1 + h);
+  const double wp = std::max(1.0, std::round(w));
+  if (ox1 - ox0 <= 2 * wp || oy1 - oy0 <= 2 * wp) return fill_upright_rounded(ox0, oy0, ox1, oy1, r + h, c);
+  const double ro = std::min(std::round(r + h), std::floor(std::min(ox1 - ox0, oy1 - oy0) / 2));
+  const double ri = ro - wp;
+  const double k = std::max(ro, wp);  // where the straight parts begin
+  fill_px(ox0 + k, oy0, ox1 - k, oy0 + wp, c);
+  fill_px(ox0 + k, oy1 - wp, ox1 - k, oy1, c);
+  fill_px(ox0, oy0 + k, ox0 + wp, oy1 - k, c);
+  fill_px(ox1 - wp, oy0 + k, ox1, oy1 - k, c);
+  if (ro < 1) {
+    // Square corners: small squares close the frame.
+    fill_px(ox0, oy0, ox0 + k, oy0 + wp, c), fill_px(ox1 - k, oy0, ox1, oy0 + wp, c);
+    fill_px(ox0, oy1 - wp, ox0 + k, oy1, c), fill_px(ox1 - k, oy1 - wp, ox1, oy1, c);
+    fill_px(ox0, oy0 + wp, ox0 + wp, oy0 + k, c), fill_px(ox1 - wp, oy0 + wp, ox1, oy0 + k, c);
+    fill_px(ox0, oy1 - k, ox0 + wp, oy1 - wp, c), fill_px(ox1 - wp, oy1 - k, ox1, oy1 - wp, c);
+    return;
+  }
+  if (ri <= 0) {
+    // The stroke is wider than the corner is round: the corner box is filled where the outer
+    // arc allows, and the inner corner is square.
+    corner({ox1 - ro, oy0 + ro}, 0, ro, -kPi / 2, c);
+    corner({ox1 - ro, oy1 - ro}, 0, ro, 0, c);
+    corner({ox0 + ro, oy1 - ro}, 0, ro, kPi / 2, c);
+    corner({ox0 + ro, oy0 + ro}, 0, ro, kPi, c);
+    flush();
+    fill_px(ox0 + ro, oy0, ox0 + k, oy0 + wp, c), fill_px(ox1 - k, oy0, ox1 - ro, oy0 + wp, c);
+    fill_px(ox0 + ro, oy1 - wp, ox0 + k, oy1, c), fill_px(ox1 - k, oy1 - wp, ox1 - ro, oy1, c);
+    fill_px(ox0, oy0 + ro, ox0 + wp, oy0 + k, c), fill_px(ox1 - wp, oy0 + ro, ox1, oy0 + k, c);
+    fill_px(ox0, oy1 - k, ox0 + wp, oy1 - ro, c), fill_px(ox1 - wp, oy1 - k, ox1, oy1 - ro, c);
+    return;
+  }
+  corner({ox1 - ro, oy0 + ro}, ri, ro, -kPi / 2, c);
+  corner({ox1 - ro, oy1 - ro}, ri, ro, 0, c);
+  corner({ox0 + ro, oy1 - ro}, ri, ro, kPi / 2, c);
+  corner({ox0 + ro, oy0 + ro}, ri, ro, kPi, c);
+  flush();
+}
+
 void SdlCanvas::rounded_path(const Rect2& rect, double radius, double px_per_unit, std::vector<Vec2>& out) const {
   out.clear();
   const double r = std::clamp(radius, 0.0, std::min(rect.size.x, rect.size.y) * 0.5);
@@ -189,9 +291,8 @@ void SdlCanvas::fill_rect(const Rect2& rect, const Color& color) {
     const double x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
     const double y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
     if (x1 <= x0 || y1 <= y0) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-    SDL_RenderFillRect(renderer_, &r);
+    solid_rect(r, c);
     return;
   }
   path_ = {t.apply(rect.position), t.apply({rect.end().x, rect.position.y}), t.apply(rect.end()),
@@ -204,6 +305,10 @@ void SdlCanvas::fill_rounded_rect(const Rect2& rect, double radius, const Color&
   const Transform2D t = full();
   const SDL_Color c = to_sdl(color);
   if (c.a == 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
+  if (axis_aligned(t) && t.a > 0 && t.d > 0) {
+    const Vec2 a = t.apply(rect.position), b = t.apply(rect.end());
+    return fill_upright_rounded(a.x, a.y, b.x, b.y, radius * std::min(t.a, t.d), c);
+  }
   const Vec2 s = t.scale();
   rounded_path(rect, radius, std::max(s.x, s.y), path_);
   for (Vec2& p : path_) p = t.apply(p);
@@ -214,6 +319,11 @@ void SdlCanvas::stroke_rounded_rect(const Rect2& rect, double radius, double wid
   const Transform2D t = full();
   const SDL_Color c = to_sdl(color);
   if (c.a == 0 || width <= 0) return;
+  if (axis_aligned(t) && t.a > 0 && t.d > 0 && rect.size.x > 0 && rect.size.y > 0) {
+    const Vec2 a = t.apply(rect.position), b = t.apply(rect.end());
+    const double k = std::min(t.a, t.d);
+    return stroke_upright_rounded(a.x, a.y, b.x, b.y, std::max(0.0, radius) * k, width * k, c);
+  }
   const Vec2 s = t.scale();
   rounded_path(rect, radius, std::max(s.x, s.y), path_);
   for (Vec2& p : path_) p = t.apply(p);

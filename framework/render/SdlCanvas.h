@@ -51,6 +51,15 @@ class SdlCanvas : public Canvas {
   void fill_convex(std::vector<Vec2>& pts, SDL_Color color);
   // Strokes a closed convex outline (output pixels) `width` pixels wide, centred on it.
   void stroke_convex(std::vector<Vec2>& pts, double width, SDL_Color color);
+  // A quarter of a ring (or of a disc when `inner` <= 0) in output pixels, starting at
+  // `start` radians, with feathered rims: the corners of upright rounded rectangles.
+  void corner(Vec2 centre, double inner, double outer, double start, SDL_Color color);
+  // Upright rounded rectangles are cheap rectangles plus four small corners; only the corners
+  // go through the triangle rasteriser, which is slow on the software renderer.
+  void fill_upright_rounded(double x0, double y0, double x1, double y1, double r, SDL_Color color);
+  void stroke_upright_rounded(double x0, double y0, double x1, double y1, double r, double w, SDL_Color color);
+  void fill_px(double x0, double y0, double x1, double y1, SDL_Color color);
+  void solid_rect(const SDL_Rect& r, SDL_Color color);
   void flush(SDL_Texture* texture = nullptr);
   // Draws `texture` (its part `src`, in texels) into the local rectangle `dest`.
   void blit(SDL_Texture* texture, int tex_w, int tex_h, const Rect2& dest, std::optional<Rect2> src,

@@ -16,6 +16,19 @@ constexpr double kSoupAlpha = 0.392157;
 // Where no level was recorded the bar shows through.
 constexpr fw::Color kNoLevel{1, 1, 1, 0};
 
+// The gradient's positions with their level texts. The position grows by 0.01 while it is not
+// above 1.0; the sum passes 1.0 just after 0.99, so there are exactly one hundred. They never
+// change, so they are worked out once.
+const std::vector<std::pair<double, std::string>>& gradient_positions() {
+  static const std::vector<std::pair<double, std::string>> positions = [] {
+    std::vector<std::pair<double, std::string>> out;
+    for (double p = 0.0; p <= 1.0; p += 0.01)
+      out.emplace_back(p, sauce_level_for_serving_bowl::level_text(p));
+    return out;
+  }();
+  return positions;
+}
+
 }  // namespace
 
 sauce_level_for_serving_bowl::sauce_level_for_serving_bowl(std::string name)
@@ -61,39 +74,35 @@ fw::Color sauce_level_for_serving_bowl::pour(const std::string& soup, int fill) 
   // Drawn fully opaque: the recorded alpha is the soup's plus one.
   fw::Color recorded = end;
   recorded.a += 1.0;
-  const std::string level = level_text(value_);
-  bool found = false;
-  for (auto& [key, color] : gradient_dict)
-    if (key == level) {
-      color = recorded;
-      found = true;
-      break;
-    }
-  if (!found) gradient_dict.emplace_back(level, recorded);
+  std::string level = level_text(value_);
+  if (auto it = level_index_.find(level); it != level_index_.end()) {
+    gradient_dict[it->second].second = recorded;
+  } else {
+    level_index_.emplace(level, gradient_dict.size());
+    gradient_dict.emplace_back(std::move(level), recorded);
+  }
 
   rebuild_gradient();
   return current_color;
 }
 
 const fw::Color* sauce_level_for_serving_bowl::level_color(const std::string& level) const {
-  for (const auto& [key, color] : gradient_dict)
-    if (key == level) return &color;
-  return nullptr;
+  auto it = level_index_.find(level);
+  return it == level_index_.end() ? nullptr : &gradient_dict[it->second].second;
 }
 
 void sauce_level_for_serving_bowl::rebuild_gradient() {
   fw::Gradient& g = background_->edit_gradient();
   g.clear();
-  // The position grows by 0.01 while it is not above 1.0; the sum passes 1.0 just after
-  // 0.99, so there are exactly one hundred points.
-  for (double p = 0.0; p <= 1.0; p += 0.01) {
-    const fw::Color* c = level_color(level_text(p));
+  for (const auto& [p, text] : gradient_positions()) {
+    const fw::Color* c = level_color(text);
     g.add_point(p, c ? *c : kNoLevel);
   }
 }
 
 void sauce_level_for_serving_bowl::clear_levels() {
   gradient_dict.clear();
+  level_index_.clear();
   rebuild_gradient();
 }
 

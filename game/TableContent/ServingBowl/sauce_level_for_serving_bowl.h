@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,8 @@ class sauce_level_for_serving_bowl : public fw::Control {
   std::optional<fw::Color> initial_color;
   // The last blended colour.
   fw::Color current_color{1, 1, 1, 0};
-  // Level text ("0.07") -> the colour recorded there, in the order poured.
+  // Level text ("0.07") -> the colour recorded there, in the order poured. Written only through
+  // pour and clear_levels, which keep its index.
   std::vector<std::pair<std::string, fw::Color>> gradient_dict;
 
   // The serving bowl's colour of a soup: its chart colour, translucent.
@@ -66,6 +68,8 @@ class sauce_level_for_serving_bowl : public fw::Control {
   std::shared_ptr<fw::GradientTexture> background_ = std::make_shared<fw::GradientTexture>();
   double value_ = 0.0;
   fw::Connection subscription_;
+  // Where each level of gradient_dict sits in it.
+  std::unordered_map<std::string, std::size_t> level_index_;
 };
 
 }  // namespace game

@@ -56,12 +56,12 @@ std::unique_ptr<fw::Node> ServingBowl::build_scene() {
   bar->set_step(0.0);
   bar->set_fill_mode(fw::FillMode::BottomToTop);
   bar->set_fill_color(fw::Color(1, 1, 1, 0.10));
-  auto* glass = place(*gauge, std::make_unique<fw::Panel>("Glass"), {{20, 22}, {44, 296}});
+  auto* rim_panel = place(*gauge, std::make_unique<fw::Panel>("Glass"), {{20, 22}, {44, 296}});
   fw::StyleBox rim;
   rim.border = kInk;
   rim.border_width = 4;
   rim.corner_radius = 10;
-  glass->set_style_override(rim);
+  rim_panel->set_style_override(rim);
 
   // The bowl, then what goes in it, back to front.
   const fw::Vec2 at{104, 70};
@@ -76,8 +76,11 @@ std::unique_ptr<fw::Node> ServingBowl::build_scene() {
   box(*foods, "Food3", {{232, 34}, {96, 96}});
   auto* condiments = place(*bowl, std::make_unique<Condiments>(), {at, {400, 260}});
   box(*condiments, "Condiments1", {{152, 58}, {96, 96}});
-  auto* drink = place(*bowl, std::make_unique<Drink>(), {{510, 150}, {110, 150}});
-  box(*drink, "Drink", {{5, 40}, {100, 100}});
+  // Set down beside the bowl, a little larger than on the ticket.
+  auto* drink = place(*bowl, std::make_unique<Drink>(), {{506, 130}, {114, 170}});
+  auto* glass = box(*drink, "Drink", {{7, 50}, {100, 100}});
+  glass->set_pivot_offset({50, 100});
+  glass->set_scale({1.3, 1.3});
 
   // A fresh bowl slides onto the counter.
   auto* anim = bowl->add<fw::AnimationPlayer>("AnimationPlayer");

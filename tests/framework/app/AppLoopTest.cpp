@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "framework/app/App.h"
+#include "framework/app/DisplayServer.h"
 #include "framework/app/FramePacer.h"
 #include "framework/app/HeadlessBackend.h"
+#include "framework/render/Canvas.h"
+#include "framework/scene/CanvasItem.h"
 
 namespace {
 
@@ -112,6 +115,33 @@ TEST_F(HeadlessApp, QuitEndsTheLoopWithItsCode) {
   other.headless->request_quit();
   EXPECT_EQ(other.app->run(100), 0);
   EXPECT_LE(other.probe->frames, 1) << "closing the window stops the loop at once";
+}
+
+// A red square in the top-left corner of the canvas.
+class Square : public fw::Node2D {
+ public:
+  Square() : Node2D("Square") {}
+  void draw(fw::Canvas& c) override { c.fill_rect(fw::Rect2(0, 0, 100, 100), fw::Color(1, 0, 0)); }
+};
+
+TEST_F(HeadlessApp, CapturesTheWholeCanvasWithAlphaOverATransparentBackground) {
+  app->tree().root()->add<Square>();
+  app->step();
+  auto opaque = app->capture();
+  ASSERT_TRUE(opaque);
+  EXPECT_EQ(opaque->width, 1920);
+  EXPECT_EQ(opaque->height, 1080);
+  EXPECT_FALSE(opaque->has_alpha);
+  EXPECT_EQ(opaque->pixel(10, 10)[0], 255);
+  EXPECT_EQ(opaque->pixel(500, 500)[3], 255);
+
+  fw::display_server().set_transparent_background(true);
+  auto clear = app->capture();
+  fw::display_server().set_transparent_background(false);
+  ASSERT_TRUE(clear);
+  EXPECT_TRUE(clear->has_alpha);
+  EXPECT_EQ(clear->pixel(500, 500)[3], 0) << "the background stays see-through";
+  EXPECT_EQ(clear->pixel(10, 10)[3], 255);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ void CondimentNotice::show_notice() {
     }
   }
   if (auto* root = find_as<fw::Control>("Root")) root->show();
+  // Enter or Space answers it too.
+  if (auto* ok = find_as<fw::Control>("Root/Card/Ok")) ok->grab_focus();
   if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play("intro");
   pause_override_ = tree()->paused();
   tree()->set_paused(true);
@@ -65,6 +67,7 @@ void CondimentNotice::dismiss() {
   if (!showing_) return;
   showing_ = false;
   if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play_backwards("intro");
+  if (auto* ok = find_as<fw::Control>("Root/Card/Ok")) ok->release_focus();
   if (tree() && !pause_override_) tree()->set_paused(false);
 }
 

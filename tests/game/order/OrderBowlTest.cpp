@@ -208,11 +208,14 @@ TEST_F(OrderBowlTest, TheCondimentNoticeHoldsThePauseUntilOk) {
   frames(30);
   EXPECT_FALSE(root->visible());
 
-  // Over a game someone else paused, OK leaves the pause to them.
+  // Over a game someone else paused, OK leaves the pause to them. Enter answers it as well.
   tree->set_paused(true);
   gp().display_notif("condiment_notif");
   frames(30);
-  click(ok);
+  tree->push_input(fw::InputEvent::key_event(fw::keys::Return, true));
+  frames(1);
+  tree->push_input(fw::InputEvent::key_event(fw::keys::Return, false));
+  frames(1);
   EXPECT_FALSE(notice->showing());
   EXPECT_TRUE(tree->paused());
 }

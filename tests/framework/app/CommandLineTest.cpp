@@ -10,7 +10,7 @@ using A = CommandLine::Action;
 
 TEST(CommandLine, ReadsEveryOption) {
   const auto c = CommandLine::parse({"--fullscreen", "--data-dir", "/tmp/rc", "--developer", "--scene", "game/Menu",
-                                     "--frames", "30", "--screenshot-at", "12", "shot.png"});
+                                     "--frames", "30", "--screenshot-at", "12", "shot.png", "--difficulty", "easy"});
   ASSERT_EQ(c.action, A::Run) << c.error;
   EXPECT_EQ(c.fullscreen, true);
   EXPECT_EQ(c.data_dir, "/tmp/rc");
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c.frames, 30u);
   EXPECT_EQ(c.screenshot_frame, 12u);
   EXPECT_EQ(c.screenshot_file, "shot.png");
+  EXPECT_EQ(c.difficulty, "easy");
 
   const auto plain = CommandLine::parse(std::vector<std::string>{});
   EXPECT_EQ(plain.action, A::Run);
@@ -48,6 +49,9 @@ TEST(CommandLine, SortsGoodAndBadCommandLines) {
       {{"--data-dir"}, A::Error, "--data-dir"},
       {{"--data-dir", "--developer"}, A::Error, "--data-dir"},
       {{"--scene"}, A::Error, "--scene"},
+      {{"--difficulty", "hard"}, A::Run, ""},
+      {{"--difficulty"}, A::Error, "--difficulty"},
+      {{"--difficulty", "tutorial"}, A::Error, "easy, normal or hard"},
       {{"--screenshot-at", "5"}, A::Error, "FILE"},
       {{"--screenshot-at", "x", "a.png"}, A::Error, "frame number"},
       {{"--frames", "10", "--screenshot-at", "11", "a.png"}, A::Error, "after the last frame"},

@@ -1,0 +1,136 @@
+// The whole shop screen in a real window (SDL's offscreen driver when no display is set, the
+// renderer the backend picks — software there): one frame while the player only watches, and
+// one frame while a soup button is held down and pours.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/app/App.h"
+#include "framework/app/WindowedBackend.h"
+#include "framework/core/Rng.h"
+#include "framework/render/AssetMetrics.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Gui.h"
+#include "game/BowlManager.h"
+#include "game/Globals.h"
+#include "game/Services.h"
+#include "game/ShopScenes.h"
+#include "game/TableContent/OrderScenes.h"
+#include "game/ui/HouseStyle.h"
+
+namespace {
+
+// The shop screen of a fresh normal play-through, fast-forwarded to the first order.
+class Shop {
+ public:
+  explicit Shop(fw::App& app) : app_(app), gui_(app.tree()) {
+    fw::Rng::fix_seeds(11);
+    std::string templ = (std::filesystem::temp_directory_path() / "rc-shop-XXXXXX").string();
+    if (::mkdtemp(templ.data())) dir_ = templ;
+    fw::SceneTree& tree = app.tree();
+    tree.input_map().add_default_actions();
+    game::register_order_scenes(tree.registry());
+    game::register_shop_scenes(tree.registry());
+    services_ = std::make_unique<game::Services>(tree, dir_);
+    game::globals().reset_global();
+    game::globals().game_mode("normal");
+    tree.set_current_scene("game/Map");
+    // The walk-in and the order line, without drawing them.
+    for (int i = 0; i < 8 * 60; ++i) tree.frame(1.0 / 60.0);
+    for (int i = 0; i < 3; ++i) app.step();  // images loaded before timing
+  }
+  ~Shop() {
+    services_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    fw::Rng::fix_seeds(std::nullopt);
+  }
+  // Puts the pointer down on a soup button and keeps it there.
+  void hold_soup() {
+    auto* soup = dynamic_cast<fw::Control*>(
+        app_.tree().current_scene()->find("TableContent/Body/SauceArea/Grid/Sauce_dashi_stock"));
+    fw::Gui::update_layout(app_.tree().root());
+    at_ = soup ? soup->get_global_rect().center() : fw::Vec2{};
+    app_.tree().push_input(fw::InputEvent::mouse_motion(at_));
+    app_.tree().push_input(fw::InputEvent::mouse_button(at_, true));
+  }
+  // A fresh serving bowl when the bar is full, so every timed frame pours.
+  bool bar_full() const { return game::bowl_manager().sauce_fill_amount >= 99; }
+  void fresh_bowl() {
+    app_.tree().push_input(fw::InputEvent::mouse_button(at_, false));
+    game::bowl_manager().reset_bowl(true);
+    app_.tree().frame(1.0 / 60.0);
+    hold_soup();
+  }
+
+ private:
+  fw::App& app_;
+  fw::Gui gui_;
+  std::filesystem::path dir_;
+  std::unique_ptr<game::Services> services_;
+  fw::Vec2 at_;
+};
+
+template <typename Body>
+void with_window(benchmark::State& state, Body body) {
+  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  fw::AssetMetrics metrics;
+  fw::set_metrics(&metrics);
+  {
+    fw::App app(std::make_unique<fw::WindowedBackend>());
+    if (!app.open()) {
+      state.SkipWithError("no window");
+    } else {
+      game::HouseStyle::install();
+      Shop shop(app);
+      body(app, shop);
+      state.SetLabel(app.backend().describe());
+    }
+  }
+  fw::set_metrics(nullptr);
+}
+
+void BM_ShopIdleFrame(benchmark::State& state) {
+  with_window(state, [&](fw::App& app, Shop&) {
+    for (auto _ : state) app.step();
+  });
+}
+BENCHMARK(BM_ShopIdleFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ShopPouringFrame(benchmark::State& state) {
+  with_window(state, [&](fw::App& app, Shop& shop) {
+    shop.hold_soup();
+    app.step();
+    for (auto _ : state) {
+      app.step();
+      if (shop.bar_full()) {
+        state.PauseTiming();
+        shop.fresh_bowl();
+        state.ResumeTiming();
+      }
+    }
+  });
+}
+BENCHMARK(BM_ShopPouringFrame)->Unit(benchmark::kMillisecond);
+
+// The same two frames without drawing: what the game's own logic costs per frame.
+void BM_ShopFramesLogicOnly(benchmark::State& state) {
+  with_window(state, [&](fw::App& app, Shop& shop) {
+    if (state.range(0)) shop.hold_soup();
+    for (auto _ : state) {
+      app.tree().frame(1.0 / 60.0);
+      if (state.range(0) && shop.bar_full()) {
+        state.PauseTiming();
+        shop.fresh_bowl();
+        state.ResumeTiming();
+      }
+    }
+  });
+}
+BENCHMARK(BM_ShopFramesLogicOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -71,7 +71,7 @@ fw::Label* label(fw::Node& parent, const char* name, const std::string& text, co
 fw::AudioPlayer* sound(fw::Node& parent, const char* name, const char* file, double db = 0.0) {
   auto* p = parent.add<fw::AudioPlayer>(name);
   p->set_stream(std::string("assets/sounds/") + file);
-  p->set_bus("SFX");
+  p->set_bus("effects");
   p->set_volume_db(db);
   return p;
 }

@@ -100,6 +100,17 @@ void SceneTree::frame(double dt) {
   apply_pending_scene();
 }
 
+template <typename Fn>
+void SceneTree::run_snapshot(Fn&& fn) {
+  // Each node knows its slot, so one that leaves the tree mid-phase is struck out (nulled).
+  for (std::size_t i = 0; i < snapshot_.size(); ++i) snapshot_[i]->snapshot_slot_ = i;
+  for (std::size_t i = 0; i < snapshot_.size(); ++i)
+    if (Node* n = snapshot_[i]) fn(n);
+  for (Node* n : snapshot_)
+    if (n) n->snapshot_slot_ = kNoSlot;
+  snapshot_.clear();
+}
+
 void SceneTree::dispatch_input() {
   input_map_.begin_frame();
   if (!pending_input_.empty()) {
@@ -110,14 +121,9 @@ void SceneTree::dispatch_input() {
       input_handled_ = false;
       snapshot_.clear();
       collect(root_.get(), true, false);
-      for (std::size_t i = 0; i < snapshot_.size(); ++i) snapshot_[i]->snapshot_slot_ = i;
-      for (std::size_t i = 0; i < snapshot_.size() && !input_handled_; ++i) {
-        Node* n = snapshot_[i];
-        if (n && n->can_process()) n->input(e);
-      }
-      for (Node* n : snapshot_)
-        if (n) n->snapshot_slot_ = kNoSlot;
-      snapshot_.clear();
+      run_snapshot([&](Node* n) {
+        if (!input_handled_ && n->can_process()) n->input(e);
+      });
       if (!input_handled_ && gui_) gui_->gui_input(*this, e);
     }
   }
@@ -147,14 +153,9 @@ void SceneTree::run_fixed(double scaled) {
     ++steps;
     snapshot_.clear();
     collect(root_.get(), true, true);
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) snapshot_[i]->snapshot_slot_ = i;
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-      Node* n = snapshot_[i];
-      if (n && !n->dying_) n->fixed_process(kFixedStep);
-    }
-    for (Node* n : snapshot_)
-      if (n) n->snapshot_slot_ = kNoSlot;
-    snapshot_.clear();
+    run_snapshot([](Node* n) {
+      if (!n->dying_) n->fixed_process(kFixedStep);
+    });
   }
   // After a long stall, drop what could not be caught up instead of spiralling.
   if (steps == kMaxFixedSteps && fixed_accum_ > kFixedStep) fixed_accum_ = 0;
@@ -163,27 +164,17 @@ void SceneTree::run_fixed(double scaled) {
 void SceneTree::run_process(double scaled) {
   snapshot_.clear();
   collect(root_.get(), true, false);
-  for (std::size_t i = 0; i < snapshot_.size(); ++i) snapshot_[i]->snapshot_slot_ = i;
-  for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-    Node* n = snapshot_[i];
-    if (n && !n->dying_) n->process(scaled);
-  }
-  for (Node* n : snapshot_)
-    if (n) n->snapshot_slot_ = kNoSlot;
-  snapshot_.clear();
+  run_snapshot([scaled](Node* n) {
+    if (!n->dying_) n->process(scaled);
+  });
 }
 
 void SceneTree::run_phase(std::vector<Node*>& list, double scaled) {
   if (list.empty()) return;
   snapshot_.assign(list.begin(), list.end());
-  for (std::size_t i = 0; i < snapshot_.size(); ++i) snapshot_[i]->snapshot_slot_ = i;
-  for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-    Node* n = snapshot_[i];
-    if (n && n->can_process()) n->tick(scaled);
-  }
-  for (Node* n : snapshot_)
-    if (n) n->snapshot_slot_ = kNoSlot;
-  snapshot_.clear();
+  run_snapshot([scaled](Node* n) {
+    if (n->can_process()) n->tick(scaled);
+  });
 }
 
 void SceneTree::strike_from_snapshot(Node* node) {

@@ -106,6 +106,9 @@ class SceneTree {
   void run_fixed(double dt);
   void run_process(double dt);
   void run_phase(std::vector<Node*>& list, double dt);
+  // Runs `fn` over the snapshot of the phase, skipping nodes that left meanwhile.
+  template <typename Fn>
+  void run_snapshot(Fn&& fn);
   void flush_deferred();
   void flush_deletions();
   void apply_pending_scene();

@@ -34,6 +34,7 @@ void Control::tell_parent() {
 }
 
 void Control::set_size(Vec2 s) {
+  asked_size_ = s;
   const Vec2 m = combined_minimum_size();
   s = {std::max(s.x, m.x), std::max(s.y, m.y)};
   if (s == size_) return;
@@ -55,7 +56,8 @@ Vec2 Control::combined_minimum_size() const {
 }
 
 void Control::update_minimum_size() {
-  set_size(size_);  // grows to the new minimum
+  // The size asked for, grown to the new minimum: a smaller minimum gives the room back.
+  set_size(asked_size_);
   minimum_size_changed.emit();
   tell_parent();
 }

@@ -41,7 +41,8 @@ class Control : public CanvasItem {
   Vec2 position() const { return position_; }
   void set_position(Vec2 p) { position_ = p; }
   Vec2 size() const { return size_; }
-  // The size never goes below the combined minimum size.
+  // The size is the one asked for here, grown to the combined minimum size when that is
+  // larger; it follows the minimum both ways, never below the size asked for.
   void set_size(Vec2 s);
   Rect2 get_rect() const { return {position_, size_}; }
   void set_rect(const Rect2& r) {
@@ -147,8 +148,8 @@ class Control : public CanvasItem {
   Signal<bool> drag_ended;
 
  protected:
-  // Content whose minimum size may have changed: grows the size if needed and tells the
-  // parent container.
+  // Content whose minimum size may have changed: fits the size to it (growing past the size
+  // asked for, or shrinking back towards it) and tells the parent container.
   void update_minimum_size();
   // Hooks for subclasses.
   virtual void size_changed() {}
@@ -169,6 +170,7 @@ class Control : public CanvasItem {
 
   Vec2 position_;
   Vec2 size_;
+  Vec2 asked_size_;  // the last size given to set_size, before the minimum
   Vec2 custom_min_;
   Vec2 scale_{1, 1};
   double rotation_ = 0.0;

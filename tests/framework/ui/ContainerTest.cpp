@@ -128,6 +128,94 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A container sized to its content follows a child's minimum both ways: it grows while the
+// child needs more and gives the room back when it needs less again, but never goes below
+// the size asked for it or its own minimum.
+struct FollowCase {
+  std::string name;
+  std::function<std::unique_ptr<fw::Container>()> make;
+  fw::Vec2 asked;       // the size set on the container
+  fw::Vec2 custom_min;  // the container's own minimum
+  // The container's size with the changing child at {10, 10}, then {60, 50}, then {10, 10}
+  // again, beside a fixed {20, 10} sibling.
+  fw::Vec2 small, grown;
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+
+class FollowsChildren : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowsChildren, GrowsAndShrinksBack) {
+  const FollowCase& c = GetParam();
+  fw::SceneTree tree;
+  fw::Gui gui(tree);
+  fw::Container* box = tree.root()->add_child(c.make());
+  box->set_custom_minimum_size(c.custom_min);
+  box->set_size(c.asked);
+  auto* changing = box->add<fw::ColorRect>("Changing");
+  auto* fixed = box->add<fw::ColorRect>("Fixed");
+  fixed->set_custom_minimum_size({20, 10});
+  const fw::Vec2 steps[] = {{10, 10}, {60, 50}, {10, 10}};
+  const fw::Vec2 want[] = {c.small, c.grown, c.small};
+  for (int i = 0; i < 3; ++i) {
+    changing->set_custom_minimum_size(steps[i]);
+    tree.frame(uitest::kDt);
+    EXPECT_EQ(box->size(), want[i]) << c.name << " step " << i;
+    EXPECT_GE(changing->size().x, steps[i].x) << c.name << " step " << i;
+    EXPECT_GE(changing->size().y, steps[i].y) << c.name << " step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FollowsChildren,
+    ::testing::Values(
+        FollowCase{"vbox", [] { return vbox(10); }, {}, {}, {20, 30}, {60, 70}},
+        FollowCase{"hbox", [] { return hbox(10); }, {}, {}, {40, 10}, {90, 50}},
+        FollowCase{"grid", [] { return grid(2, 5, 7); }, {}, {}, {35, 10}, {85, 50}},
+        FollowCase{"center container", [] { return std::make_unique<fw::CenterContainer>(); }, {}, {},
+                   {20, 10}, {60, 50}},
+        FollowCase{"margin container",
+                   [] {
+                     auto m = std::make_unique<fw::MarginContainer>();
+                     m->set_margins(10, 20, 30, 40);
+                     return m;
+                   },
+                   {}, {}, {60, 70}, {100, 110}},
+        FollowCase{"vbox keeps the size asked for", [] { return vbox(10); }, {50, 40}, {}, {50, 40}, {60, 70}},
+        FollowCase{"hbox keeps its own minimum", [] { return hbox(10); }, {}, {0, 30}, {40, 30}, {90, 50}}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST_F(GuiFixture, ShorterTextGivesNestedContainersTheirRoomBack) {
+  auto* page = tree.root()->add<fw::VBoxContainer>("Page");
+  page->set_separation(0);
+  auto* row = page->add<fw::HBoxContainer>("Row");
+  row->set_separation(0);
+  auto* label = row->add<fw::Label>("Label", "ab");
+  auto* below = page->add<fw::ColorRect>("Below");
+  below->set_custom_minimum_size({10, 10});
+  frame();
+  const fw::Vec2 short_page = page->size();
+  const fw::Vec2 short_row = row->size();
+  const double below_y = below->position().y;
+
+  label->set_text("a much longer line of text\non two lines");
+  frame();
+  ASSERT_GT(page->size().x, short_page.x);
+  ASSERT_GT(below->position().y, below_y);
+
+  label->set_text("ab");
+  frame();
+  EXPECT_EQ(page->size(), short_page);
+  EXPECT_EQ(row->size(), short_row);
+  EXPECT_EQ(label->size(), short_row);
+  EXPECT_EQ(below->position().y, below_y);
+}
+
 TEST_F(GuiFixture, LayoutFollowsChangesByTheNextFrame) {
   auto* box = tree.root()->add<fw::VBoxContainer>("Box");
   box->set_separation(0);

@@ -65,18 +65,35 @@ struct Atom {
   std::string text;
   std::size_t span;
   std::size_t first_char;
-  double width;
+  double advance;  // how far the pen moves over it
+  double width;    // how far its ink reaches from where it starts
   bool space;
   bool newline;
 };
+
+// How far the pen moves over `text`. The measured width of a text is how far its ink
+// reaches, and the ink of a slanted face leans out past the pen at the end; spaces have no
+// ink, so the text measured with a space after it, less that space, is the pen's travel.
+// Runs of different styles that join are placed pen to pen, so the text shows no gap where
+// it has none.
+double pen_advance(const std::string& text, const TextStyle& style, double space_width) {
+  if (text.empty()) return 0.0;
+  if (text.back() == ' ') return metrics().text_size(text, style).x;
+  return metrics().text_size(text + ' ', style).x - space_width;
+}
 
 }  // namespace
 
 std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
   const auto& spans = parsed_.spans();
   std::vector<TextStyle> styles;
+  std::vector<double> space_widths;
   styles.reserve(spans.size());
-  for (const RichSpan& s : spans) styles.push_back(style_for(s.style));
+  space_widths.reserve(spans.size());
+  for (const RichSpan& s : spans) {
+    styles.push_back(style_for(s.style));
+    space_widths.push_back(metrics().text_size(" ", styles.back()).x);
+  }
   const TextStyle base = style_for({});
 
   // Cut the spans into atoms.
@@ -87,7 +104,7 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
     std::size_t i = 0;
     while (i < t.size()) {
       if (t[i] == '\n') {
-        atoms.push_back({"", si, ch, 0, false, true});
+        atoms.push_back({"", si, ch, 0, 0, false, true});
         ++i;
         continue;
       }
@@ -97,7 +114,8 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
       std::string piece = t.substr(i, j - i);
       const std::size_t n = text::length(piece);
       const double w = metrics().text_size(piece, styles[si]).x;
-      atoms.push_back({std::move(piece), si, ch, w, space, false});
+      const double adv = space ? w : pen_advance(piece, styles[si], space_widths[si]);
+      atoms.push_back({std::move(piece), si, ch, adv, w, space, false});
       ch += n;
       i = j;
     }
@@ -108,43 +126,49 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
   std::vector<RichAlign> aligns;
   const double max_w = size().x;
   Line cur;
-  double x = 0;
+  double x = 0;  // the pen on the current line
   RichAlign cur_align = spans.empty() ? RichAlign::Left : spans.front().align;
   std::size_t last_span = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> piece_spans;  // the span of each piece of the current line
   bool after_wrap = false;  // spaces that open a wrapped line are dropped
-  auto add_piece = [&](const std::string& text, std::size_t si, std::size_t first, double w) {
+  auto add_piece = [&](const std::string& text, std::size_t si, std::size_t first, double advance) {
     // Justified lines keep words and spaces apart so the spaces can widen.
     if (!cur.pieces.empty() && last_span == si && spans[si].align != RichAlign::Fill) {
       cur.pieces.back().text += text;
-      cur.pieces.back().width += w;
     } else {
-      cur.pieces.push_back({text, styles[si], x, first, w});
+      cur.pieces.push_back({text, styles[si], x, first, 0.0});
+      piece_spans.push_back(si);
     }
     last_span = si;
-    x += w;
+    x += advance;
   };
   auto end_line = [&](bool para_end) {
     // Spaces at the end of a wrapped line take no room.
     while (!cur.pieces.empty()) {
       Piece& last = cur.pieces.back();
-      std::size_t keep = last.text.find_last_not_of(' ');
+      const std::size_t keep = last.text.find_last_not_of(' ');
       if (keep == std::string::npos) {
-        x -= last.width;
         cur.pieces.pop_back();
+        piece_spans.pop_back();
         continue;
       }
-      if (keep + 1 < last.text.size()) {
-        last.text.resize(keep + 1);
-        const double w = metrics().text_size(last.text, last.style).x;
-        x -= last.width - w;
-        last.width = w;
-      }
+      last.text.resize(keep + 1);
       break;
+    }
+    // Each piece is drawn as one text: measure it whole and start it where the pen left the
+    // one before.
+    double pen = 0;
+    for (std::size_t i = 0; i < cur.pieces.size(); ++i) {
+      Piece& p = cur.pieces[i];
+      p.x = pen;
+      p.width = metrics().text_size(p.text, p.style).x;
+      pen += pen_advance(p.text, p.style, space_widths[piece_spans[i]]);
     }
     lines.push_back(std::move(cur));
     paragraph_end.push_back(para_end);
     aligns.push_back(cur_align);
     cur = Line{};
+    piece_spans.clear();
     x = 0;
     last_span = static_cast<std::size_t>(-1);
     after_wrap = !para_end;
@@ -159,14 +183,19 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
       continue;
     }
     if (at.space) {
-      if (!cur.pieces.empty() || !after_wrap) add_piece(at.text, at.span, at.first_char, at.width);
+      if (!cur.pieces.empty() || !after_wrap) add_piece(at.text, at.span, at.first_char, at.advance);
       ++a;
       continue;
     }
-    // A word may run over several spans: measure it whole.
+    // A word may run over several spans: measure it whole, from the pen to the end of the
+    // ink of its last part.
     std::size_t b = a;
     double word_w = 0;
-    while (b < atoms.size() && !atoms[b].space && !atoms[b].newline) word_w += atoms[b++].width;
+    while (b < atoms.size() && !atoms[b].space && !atoms[b].newline) {
+      word_w += atoms[b].advance;
+      ++b;
+    }
+    word_w += atoms[b - 1].width - atoms[b - 1].advance;
     if (max_w > 0 && x + word_w > max_w && !cur.pieces.empty()) end_line(false);
     if (max_w > 0 && word_w > max_w) {
       // Wider than the whole line: break between characters.
@@ -179,13 +208,13 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
           const std::string one = w.text.substr(off, n);
           const double cw = metrics().text_size(one, styles[w.span]).x;
           if (x + cw > max_w && !cur.pieces.empty()) end_line(false);
-          add_piece(one, w.span, ch, cw);
+          add_piece(one, w.span, ch, pen_advance(one, styles[w.span], space_widths[w.span]));
           off += n;
           ++ch;
         }
       }
     } else {
-      for (std::size_t k = a; k < b; ++k) add_piece(atoms[k].text, atoms[k].span, atoms[k].first_char, atoms[k].width);
+      for (std::size_t k = a; k < b; ++k) add_piece(atoms[k].text, atoms[k].span, atoms[k].first_char, atoms[k].advance);
     }
     a = b;
   }

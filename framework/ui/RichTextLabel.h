@@ -16,13 +16,15 @@ namespace fw {
 
 class RichTextLabel : public Control {
  public:
-  // One piece of a laid-out line: text of one style.
+  // One piece of a laid-out line: text of one style. Pieces follow each other pen to pen:
+  // a piece starts where the pen left the one before, which with a slanted face is short of
+  // where the ink before it ends.
   struct Piece {
     std::string text;
     TextStyle style;
-    double x = 0.0;  // from the line's left end
+    double x = 0.0;  // where its pen starts, from the line's left end
     std::size_t first_char = 0;
-    double width = 0.0;
+    double width = 0.0;  // how far its ink reaches from x
   };
   struct Line {
     std::vector<Piece> pieces;

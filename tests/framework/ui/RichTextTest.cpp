@@ -8,6 +8,7 @@
 #include "GuiFixture.h"
 #include "framework/render/Canvas.h"
 #include "framework/ui/RichTextLabel.h"
+#include "framework/ui/Text.h"
 
 namespace {
 
@@ -149,5 +150,66 @@ TEST_F(RichLabel, LongWordBreaksAndFitContentGrows) {
   EXPECT_EQ(lines[0].pieces[0].text, "abcdefghijkl");
   EXPECT_DOUBLE_EQ(label->combined_minimum_size().y, 3 * 31.25);
 }
+
+// Measures like real faces do: the pen moves 13 px a character (as in the estimate), but
+// the ink of a run that ends in a letter reaches past the pen, 6 px more for a slanted face
+// and 2 for an emboldened one, so a measured width is not where the next run starts.
+struct LeaningInk : fw::Metrics {
+  fw::Vec2 text_size(const std::string& utf8, const fw::TextStyle& style) const override {
+    double w = static_cast<double>(fw::text::length(utf8)) * style.size * 0.52;
+    if (!utf8.empty() && utf8.back() != ' ') w += (style.italic ? 6 : 0) + (style.bold ? 2 : 0);
+    return {w, line_height(style)};
+  }
+};
+
+struct JoinCase {
+  std::string source;
+  std::vector<std::string> lines;  // the text of each laid-out line
+};
+
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.source; }
+
+struct RichJoins : RichLabel, ::testing::WithParamInterface<JoinCase> {
+  LeaningInk leaning;
+  void SetUp() override {
+    RichLabel::SetUp();
+    fw::set_metrics(&leaning);
+  }
+  void TearDown() override { fw::set_metrics(nullptr); }
+};
+
+// Styled runs meet pen to pen: no gap where the text has none, exactly the text's own
+// spaces where it has them, on every line of a wrapped text.
+TEST_P(RichJoins, RunsMeetWhereTheTextDoes) {
+  const JoinCase& c = GetParam();
+  label->set_text(c.source);
+  const auto lines = label->layout();
+  std::vector<std::string> texts;
+  for (const auto& line : lines) {
+    std::string joined;
+    for (const auto& piece : line.pieces) {
+      EXPECT_DOUBLE_EQ(piece.x, 13.0 * static_cast<double>(fw::text::length(joined)))
+          << "\"" << piece.text << "\" after \"" << joined << "\"";
+      joined += piece.text;
+    }
+    texts.push_back(joined);
+  }
+  EXPECT_EQ(texts, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RichJoins,
+    ::testing::Values(
+        JoinCase{"[i]all day[/i], with", {"all day,", "with"}},
+        // The slanted run opens a wrapped line, its punctuation right after it.
+        JoinCase{"Pork [i]simmered all day[/i], ok", {"Pork", "simmered", "all day, ok"}},
+        JoinCase{"[b]chashu[/b], a soft egg", {"chashu, a", "soft egg"}},
+        JoinCase{"[color=red]chili oil[/color].", {"chili oil."}},
+        JoinCase{"a [i]b[/i] [b]c[/b] d", {"a b c d"}},
+        JoinCase{"[i]soup [/i][b]chashu[/b]", {"soup chashu"}},
+        // The space at the join is where the line wraps: it opens no line.
+        JoinCase{"[i]aaaaaaaaa[/i] [b]bbbb[/b]", {"aaaaaaaaa", "bbbb"}},
+        // A word longer than a line breaks between characters across the join.
+        JoinCase{"[i]abcdefghij[/i]klmnop", {"abcdefghijkl", "mnop"}}));
 
 }  // namespace

@@ -45,16 +45,20 @@ void ProgressBar::draw(Canvas& canvas) {
   const Theme::Progress& t = theme().progress;
   const Rect2 box({}, size());
   if (gradient_) {
+    // The gradient takes the background's place in its style box: the same rounded shape,
+    // outline and shadow as a flat background.
     const bool vertical = fill_mode_ == FillMode::TopToBottom || fill_mode_ == FillMode::BottomToTop;
     const bool reversed = fill_mode_ == FillMode::RightToLeft || fill_mode_ == FillMode::BottomToTop;
-    const Transform2D saved = canvas.transform();
-    if (reversed) {
-      const Vec2 c = box.center();
-      const Transform2D mirror{vertical ? 1.0 : -1.0, 0, 0, vertical ? -1.0 : 1.0, 0, 0};
-      canvas.set_transform(saved * Transform2D::translation(c) * mirror * Transform2D::translation(-c));
-    }
-    canvas.draw_gradient(box, *gradient_, vertical);
-    canvas.set_transform(saved);
+    t.background.draw_with(canvas, box, [&](const Rect2& r) {
+      const Transform2D saved = canvas.transform();
+      if (reversed) {
+        const Vec2 c = r.center();
+        const Transform2D mirror{vertical ? 1.0 : -1.0, 0, 0, vertical ? -1.0 : 1.0, 0, 0};
+        canvas.set_transform(saved * Transform2D::translation(c) * mirror * Transform2D::translation(-c));
+      }
+      canvas.draw_gradient(r, *gradient_, vertical);
+      canvas.set_transform(saved);
+    });
   } else if (background_color_) {
     StyleBox bg = t.background;
     bg.bg = *background_color_;

@@ -1,6 +1,7 @@
 // ProgressBar: a Range shown as a filled bar over a background. The background is the
 // theme's style box, a flat colour, or a GradientTexture stretched along the fill direction
-// (offset 0 where the fill starts). The fill colour can be set per bar.
+// (offset 0 where the fill starts); a colour or a gradient takes the style box's shape, with
+// its rounded corners, outline and shadow. The fill colour can be set per bar.
 #pragma once
 
 #include <memory>

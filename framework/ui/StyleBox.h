@@ -2,6 +2,8 @@
 // offset shadow — and how far its content sits from the edges.
 #pragma once
 
+#include <functional>
+
 #include "framework/core/Math.h"
 
 namespace fw {
@@ -25,6 +27,12 @@ struct StyleBox {
 
   bool is_empty() const;
   void draw(Canvas& canvas, const Rect2& rect) const;
+  // Draws the box with `paint` in place of its flat background: the shadow, then what `paint`
+  // draws cut to the box's rounded shape, then the border over it. `paint` is given the
+  // box's rectangle and may be called more than once, each time under another clip: the
+  // canvas clips to rectangles, so the rounded shape is cut as a stack of slices whose ends
+  // follow the corners (under the border, where there is one).
+  void draw_with(Canvas& canvas, const Rect2& rect, const std::function<void(const Rect2&)>& paint) const;
   Rect2 content_rect(const Rect2& rect) const;
   // The margins and the border: the least size the box needs around nothing.
   Vec2 minimum_size() const { return {margin_left + margin_right, margin_top + margin_bottom}; }

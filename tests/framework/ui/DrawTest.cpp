@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/ProgressBar.h"
+#include "framework/ui/StyleBox.h"
+#include "framework/ui/Theme.h"
 #include "framework/ui/TextureProgress.h"
 #include "framework/ui/TextureRect.h"
 
@@ -127,11 +131,115 @@ TEST_F(DrawFixture, ProgressBarFillsAlongItsDirectionOverAGradient) {
   bar->set_background_gradient(gradient);
   const auto calls = draw(bar);
   ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(calls[0].kind, "gradient");
+  EXPECT_EQ(calls[calls[0].kind == "clip" ? 1 : 0].kind, "gradient");  // under its corner cut
   const auto& fill = calls.back();
   EXPECT_EQ(fill.color, fw::Color(0.145098, 0.701961, 0.031373));
   EXPECT_EQ(fill.rect, fw::Rect2(0, 150, 100, 50));
 }
+
+// How far `p` is outside the rounded rectangle (negative inside).
+double outside_rounded(fw::Vec2 p, const fw::Rect2& r, double radius) {
+  const fw::Vec2 c = r.center();
+  const double qx = std::abs(p.x - c.x) - (r.size.x * 0.5 - radius);
+  const double qy = std::abs(p.y - c.y) - (r.size.y * 0.5 - radius);
+  const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - radius;
+}
+
+struct GradientBoxCase {
+  std::string name;
+  fw::StyleBox background;
+  fw::Rect2 rect;
+  fw::FillMode mode = fw::FillMode::LeftToRight;
+};
+
+void PrintTo(const GradientBoxCase& c, std::ostream* os) { *os << c.name; }
+
+struct GradientBackground : DrawFixture, ::testing::WithParamInterface<GradientBoxCase> {};
+
+// A gradient background is drawn in its style box's shape, as a flat colour is: the same
+// shadow under it and outline over it, and the gradient, stretched over the whole bar, shows
+// only inside the rounded corners and everywhere within the outline.
+TEST_P(GradientBackground, TakesTheShapeOfItsStyleBox) {
+  const GradientBoxCase& c = GetParam();
+  auto theme = std::make_shared<fw::Theme>(fw::Theme::current());
+  theme->progress.background = c.background;
+  auto* bar = tree.root()->add<fw::ProgressBar>("Bar");
+  bar->set_theme(theme);
+  bar->set_rect(c.rect);
+  bar->set_fill_mode(c.mode);
+  bar->set_value(0);  // no fill over the background
+
+  bar->set_background_color(fw::Color(0.5, 0.4, 0.3));
+  std::vector<fw::RecordingCanvas::Call> flat;
+  for (const auto& call : draw(bar))
+    if (call.color != fw::Color(0.5, 0.4, 0.3)) flat.push_back(call);  // all but the colour itself
+  bar->set_background_gradient(std::make_shared<fw::GradientTexture>());
+  const auto calls = draw(bar);
+
+  const double radius = std::min(c.background.corner_radius, std::min(c.rect.size.x, c.rect.size.y) * 0.5);
+  const bool outlined = c.background.border_width > 0;
+  const double inside = outlined ? c.background.border_width : 1.0;  // what must show the gradient
+  std::vector<fw::RecordingCanvas::Call> frame;  // the calls that are not the gradient
+  std::vector<fw::Rect2> clips, painted;
+  std::size_t first_gradient = calls.size(), last_gradient = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const auto& call = calls[i];
+    if (call.kind == "clip") {
+      clips.push_back(call.rect);
+    } else if (call.kind == "unclip") {
+      ASSERT_FALSE(clips.empty());
+      clips.pop_back();
+    } else if (call.kind == "gradient") {
+      first_gradient = std::min(first_gradient, i);
+      last_gradient = i;
+      const fw::Rect2 g(std::min(call.rect.position.x, call.rect.end().x), std::min(call.rect.position.y, call.rect.end().y),
+                        std::abs(call.rect.size.x), std::abs(call.rect.size.y));
+      EXPECT_EQ(g, c.rect) << "the gradient spans the bar, not the slice it shows in";
+      ASSERT_LE(clips.size(), 1u);
+      painted.push_back(clips.empty() ? c.rect : clips.back());
+    } else {
+      frame.push_back(call);
+      if (call.kind == "stroke") EXPECT_GT(i, last_gradient) << "the outline goes over the gradient";
+      else EXPECT_LT(i, first_gradient) << "the shadow goes under it";
+    }
+  }
+  EXPECT_TRUE(clips.empty());
+  ASSERT_FALSE(painted.empty());
+  ASSERT_EQ(frame.size(), flat.size());
+  for (std::size_t i = 0; i < flat.size(); ++i) {
+    EXPECT_EQ(frame[i].kind, flat[i].kind);
+    EXPECT_EQ(frame[i].rect, flat[i].rect);
+  }
+
+  // Every pixel of the bar: painted only inside the rounded box (half a pixel of slack for
+  // the cut's steps), painted wherever it is within the outline.
+  for (double y = c.rect.position.y + 0.5; y < c.rect.end().y; y += 1.0) {
+    for (double x = c.rect.position.x + 0.5; x < c.rect.end().x; x += 1.0) {
+      const fw::Vec2 p(x, y);
+      const double out = outside_rounded(p, c.rect, radius);
+      int hits = 0;
+      for (const fw::Rect2& r : painted) hits += r.contains(p) ? 1 : 0;
+      if (out > 0.5) EXPECT_EQ(hits, 0) << "outside the corner at " << x << ", " << y;
+      if (out < -inside) EXPECT_EQ(hits, 1) << "within the outline at " << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradientBackground,
+    ::testing::Values(
+        GradientBoxCase{"outlined", fw::StyleBox::flat({0.9, 0.85, 0.75}, 10).with_border({0.1, 0.1, 0.1}, 3),
+                        {100, 50, 460, 40}},
+        GradientBoxCase{"outlined with a shadow, filling down",
+                        fw::StyleBox::flat({0.9, 0.85, 0.75}, 12)
+                            .with_border({0.1, 0.1, 0.1}, 4)
+                            .with_shadow({0, 0, 0, 0.3}, {0, 6}),
+                        {20, 30, 36, 288}, fw::FillMode::BottomToTop},
+        GradientBoxCase{"round ends without an outline", fw::StyleBox::flat({0.2, 0.15, 0.1}, 11),
+                        {40, 40, 300, 22}, fw::FillMode::RightToLeft},
+        GradientBoxCase{"square corners", fw::StyleBox::flat({0.2, 0.15, 0.1}).with_border({0.1, 0.1, 0.1}, 2),
+                        {0, 0, 120, 30}}));
 
 TEST_F(DrawFixture, TextureProgressRevealsPartOfTheImage) {
   auto* bar = tree.root()->add<fw::TextureProgress>("T");

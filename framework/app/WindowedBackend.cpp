@@ -267,21 +267,60 @@ bool WindowedBackend::pump_events(App& app) {
 void WindowedBackend::present(SceneTree& tree) {
   if (!renderer_ || suspended_) return;
   list_.clear();
+  // The canvas's own ground, then the screens; the bars around it are the clear colour.
+  list_.set_transform({});
+  list_.set_modulate({});
+  list_.fill_rect(Rect2({0, 0}, kCanvas), options_.background);
   TreeRenderer::render(tree.root(), list_);
   if (!force_redraw_ && list_ == last_) {
     ++skipped_;
     return;
   }
-  // Bars first, then the canvas's own ground, then the screens.
+  const bool whole = force_redraw_;
+  force_redraw_ = false;
+  if (kind_ == RendererKind::Software) draw_software(whole);
+  else draw_accelerated();
+  std::swap(list_, last_);
+}
+
+void WindowedBackend::draw_accelerated() {
   canvas_->begin_frame(output_box_.view(), options_.bars);
-  canvas_->set_transform({});
-  canvas_->fill_rect(Rect2({0, 0}, kCanvas), options_.background);
   list_.replay(*canvas_);
   canvas_->end_frame();
   SDL_RenderPresent(renderer_);
-  std::swap(list_, last_);
-  force_redraw_ = false;
+  const Vec2 out = output_box_.viewport().size;
+  pixels_drawn_ = static_cast<long long>(out.x * out.y);
   ++drawn_;
+}
+
+void WindowedBackend::draw_software(bool whole) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (whole) partial_.invalidate();
+  const std::vector<PixelBox>& boxes = partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh);
+  canvas_->end_frame();
+  if (boxes.empty()) {
+    // The commands changed but not a pixel they draw (a move of a hundredth of a pixel).
+    ++skipped_;
+    return;
+  }
+  pixels_drawn_ = 0;
+  for (const PixelBox& b : boxes) pixels_drawn_ += b.area();
+  ++drawn_;
+  if (partial_.drew_everything()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer draws into the window's surface: only the changed rectangles of it
+  // are sent to the screen.
+  SDL_RenderFlush(renderer_);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(boxes.size());
+  for (const PixelBox& b : boxes) rects.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+  if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+    SDL_RenderPresent(renderer_);
+    force_redraw_ = true;
+  }
 }
 
 std::optional<Image> WindowedBackend::capture(SceneTree& tree) {

@@ -1,7 +1,9 @@
 // WindowedBackend: the game in a real SDL window. A resizable window (1280x720 at first)
 // shows the 1920x1080 canvas letterboxed; the pointer is mapped back onto the canvas. The
 // renderer is the accelerated one on a GPU and SDL's software one otherwise. A frame whose
-// drawing did not change since the last one is not drawn again.
+// drawing did not change since the last one is not drawn again. On the software renderer the
+// window's surface keeps its pixels between frames, so only the rectangles where a frame
+// differs from the last are drawn again and sent to the screen (`PartialRedraw`).
 #pragma once
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "framework/app/RendererChoice.h"
 #include "framework/core/Math.h"
 #include "framework/render/DisplayList.h"
+#include "framework/render/PartialRedraw.h"
 
 typedef struct SDL_Window SDL_Window;
 typedef struct SDL_Renderer SDL_Renderer;
@@ -56,6 +59,8 @@ class WindowedBackend : public AppBackend {
   // Frames presented and frames skipped because nothing changed.
   long frames_drawn() const { return drawn_; }
   long frames_skipped() const { return skipped_; }
+  // Output pixels drawn by the last frame presented (software renderer: only the changed ones).
+  long long pixels_drawn() const { return pixels_drawn_; }
   // Draws the next frame even if it looks the same (after a resize, an expose, ...).
   void invalidate() { force_redraw_ = true; }
 
@@ -65,6 +70,10 @@ class WindowedBackend : public AppBackend {
   void translate(App& app, const SDL_Event& e);
   Vec2 window_to_canvas(double x, double y) const;
   void update_letterbox();
+  // Draw the frame in `list_` and present it: on the software renderer only the parts that
+  // changed, unless `whole`.
+  void draw_software(bool whole);
+  void draw_accelerated();
 
   Options options_;
   SDL_Window* window_ = nullptr;
@@ -76,6 +85,8 @@ class WindowedBackend : public AppBackend {
   Letterbox output_box_;   // in renderer output pixels
   Letterbox window_box_;   // in window points (where pointer events are)
   DisplayList list_, last_;
+  PartialRedraw partial_;
+  long long pixels_drawn_ = 0;
   bool force_redraw_ = true;
   bool suspended_ = false;
   bool video_started_here_ = false;

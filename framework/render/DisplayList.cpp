@@ -106,25 +106,28 @@ void DisplayList::push_clip(const Rect2& rect) {
 void DisplayList::pop_clip() { add(Kind::Unclip); }
 
 void DisplayList::replay(Canvas& target) const {
-  for (const Command& c : commands_) {
-    target.set_transform(c.transform);
-    target.set_modulate(c.modulate);
-    switch (c.kind) {
-      case Kind::Rect: target.fill_rect(c.rect, c.color); break;
-      case Kind::Rounded: target.fill_rounded_rect(c.rect, c.a, c.color); break;
-      case Kind::Stroke: target.stroke_rounded_rect(c.rect, c.a, c.b, c.color); break;
-      case Kind::Circle: target.fill_circle(c.rect.position, c.a, c.color); break;
-      case Kind::Line: target.draw_line(c.rect.position, c.rect.size, c.b, c.color); break;
-      case Kind::Texture: target.draw_texture(c.text, c.rect, c.color, c.src); break;
-      case Kind::Gradient: {
-        GradientTexture g(c.gradient, c.gradient_width);
-        target.draw_gradient(c.rect, g, c.vertical);
-        break;
-      }
-      case Kind::Text: target.draw_text(c.text, c.rect.position, c.style); break;
-      case Kind::Clip: target.push_clip(c.rect); break;
-      case Kind::Unclip: target.pop_clip(); break;
+  for (std::size_t i = 0; i < commands_.size(); ++i) replay_command(i, target);
+}
+
+void DisplayList::replay_command(std::size_t index, Canvas& target) const {
+  const Command& c = commands_[index];
+  target.set_transform(c.transform);
+  target.set_modulate(c.modulate);
+  switch (c.kind) {
+    case Kind::Rect: target.fill_rect(c.rect, c.color); break;
+    case Kind::Rounded: target.fill_rounded_rect(c.rect, c.a, c.color); break;
+    case Kind::Stroke: target.stroke_rounded_rect(c.rect, c.a, c.b, c.color); break;
+    case Kind::Circle: target.fill_circle(c.rect.position, c.a, c.color); break;
+    case Kind::Line: target.draw_line(c.rect.position, c.rect.size, c.b, c.color); break;
+    case Kind::Texture: target.draw_texture(c.text, c.rect, c.color, c.src); break;
+    case Kind::Gradient: {
+      GradientTexture g(c.gradient, c.gradient_width);
+      target.draw_gradient(c.rect, g, c.vertical);
+      break;
     }
+    case Kind::Text: target.draw_text(c.text, c.rect.position, c.style); break;
+    case Kind::Clip: target.push_clip(c.rect); break;
+    case Kind::Unclip: target.pop_clip(); break;
   }
 }
 

@@ -29,6 +29,12 @@ class DisplayList : public Canvas {
 
   // Draws every command onto `target`, under its transform and modulation.
   void replay(Canvas& target) const;
+  // Draws command `index` alone (a clip command pushes or pops its clip).
+  void replay_command(std::size_t index, Canvas& target) const;
+  // Whether command `index` opens or closes a clip rather than drawing.
+  bool is_clip(std::size_t index) const {
+    return commands_[index].kind == Kind::Clip || commands_[index].kind == Kind::Unclip;
+  }
   void clear();
   std::size_t size() const { return commands_.size(); }
   bool operator==(const DisplayList& other) const { return commands_ == other.commands_; }

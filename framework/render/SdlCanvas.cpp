@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/render/DisplayList.h"
 #include "framework/render/FontLibrary.h"
 #include "framework/render/GradientTexture.h"
 
@@ -67,9 +68,16 @@ void vertex_normals(const std::vector<Vec2>& pts, std::vector<Vec2>& normals) {
     normals[i] = m / cosine;
   }
 }
+
+PixelBox box_of(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), text_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      software_(TextureCache::is_software(renderer)),
+      textures_(renderer),
+      text_(renderer),
+      scaled_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -80,6 +88,7 @@ void SdlCanvas::begin_frame(const Transform2D& view, const Color& clear) {
   transform_ = {};
   modulate_ = {};
   clips_.clear();
+  base_clips_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), to_byte(clear.a));
@@ -87,13 +96,60 @@ void SdlCanvas::begin_frame(const Transform2D& view, const Color& clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlCanvas::begin_region(const Transform2D& view, const PixelBox& region, const Color& clear) {
+  view_ = view;
+  transform_ = {};
+  modulate_ = {};
+  // SDL takes an empty clip for none at all; an empty region is kept off-screen instead.
+  const SDL_Rect r = region.empty() ? SDL_Rect{-10, -10, 1, 1}
+                                    : SDL_Rect{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+  clips_.assign(1, r);
+  base_clips_ = 1;
+  apply_clip();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), to_byte(clear.a));
+  SDL_RenderFillRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlCanvas::end_frame() {
   text_.end_frame();
   textures_.trim_gradients();
+  scaled_.end_frame();
+  base_clips_ = 0;
   if (!clips_.empty()) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
+}
+
+void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out) {
+  const Transform2D keep_view = view_;
+  view_ = view;
+  clips_.clear();
+  base_clips_ = 0;
+  probing_ = true;
+  out.reserve(out.size() + list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    probe_box_ = {};
+    probe_hash_ = {};
+    list.replay_command(i, *this);
+    out.push_back({probe_box_, probe_hash_.value()});
+  }
+  probing_ = false;
+  clips_.clear();
+  transform_ = {};
+  modulate_ = {};
+  view_ = keep_view;
+}
+
+void SdlCanvas::touch_box(PixelBox box) {
+  if (!clips_.empty()) {
+    const SDL_Rect& c = clips_.back();
+    box = box.intersection(box_of(c));
+    probe_hash_.add(c);
+  }
+  probe_box_ = probe_box_.united(box);
 }
 
 SDL_Color SdlCanvas::to_sdl(const Color& c) const {
@@ -101,7 +157,26 @@ SDL_Color SdlCanvas::to_sdl(const Color& c) const {
   return {to_byte(m.r), to_byte(m.g), to_byte(m.b), to_byte(m.a)};
 }
 
-void SdlCanvas::flush(SDL_Texture* texture) {
+void SdlCanvas::flush(SDL_Texture* texture, std::uint64_t id) {
+  if (probing_) {
+    if (!indices_.empty()) {
+      float x0 = verts_[0].position.x, x1 = x0, y0 = verts_[0].position.y, y1 = y0;
+      for (const SDL_Vertex& v : verts_) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+      }
+      // A pixel more on every side than the triangles reach: the rasteriser's rounding.
+      touch_box({static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                 static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1});
+      probe_hash_.add('G');
+      probe_hash_.add(texture ? id : 0);
+      probe_hash_.bytes(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
+      probe_hash_.bytes(indices_.data(), indices_.size() * sizeof(int));
+    }
+    verts_.clear();
+    indices_.clear();
+    return;
+  }
   if (!indices_.empty())
     SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -168,6 +243,13 @@ void SdlCanvas::fill_px(double x0, double y0, double x1, double y1, SDL_Color c)
 }
 
 void SdlCanvas::solid_rect(const SDL_Rect& r, SDL_Color c) {
+  if (probing_) {
+    touch_box(box_of(r));
+    probe_hash_.add('R');
+    probe_hash_.add(r);
+    probe_hash_.add(c);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   // An opaque fill needs no blending; the software renderer then copies instead of mixing
   // every pixel, which is most of the cost of a frame.
@@ -365,30 +447,44 @@ void SdlCanvas::draw_line(Vec2 from, Vec2 to, double width, const Color& color) 
   fill_convex(path_, col);
 }
 
-void SdlCanvas::blit(SDL_Texture* texture, int tex_w, int tex_h, const Rect2& dest, std::optional<Rect2> src,
-                     const Color& tint) {
-  if (!texture || dest.size.x == 0 || dest.size.y == 0) return;
+void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint) {
+  if ((!source.texture && !source.pixels && source.id == 0) || dest.size.x == 0 || dest.size.y == 0) return;
   const Color m = modulate_ * tint;
   if (m.a <= 0) return;
-  const Rect2 part = src.value_or(Rect2(0, 0, tex_w, tex_h));
-  SDL_SetTextureColorMod(texture, to_byte(m.r), to_byte(m.g), to_byte(m.b));
-  SDL_SetTextureAlphaMod(texture, to_byte(m.a));
+  const Rect2 part = src.value_or(Rect2(0, 0, source.width, source.height));
+  const SDL_Color mod{to_byte(m.r), to_byte(m.g), to_byte(m.b), to_byte(m.a)};
   const Transform2D t = full();
   if (axis_aligned(t)) {
     const Vec2 a = t.apply(dest.position), b = t.apply(dest.end());
+    if (software_) return blit_pixels(source, a, b, part, mod);
+    if (!source.texture) return;
     const SDL_FRect dst{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
                         static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
     const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
                       static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
     const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
-    if (flip) SDL_RenderCopyExF(renderer_, texture, &sr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else SDL_RenderCopyF(renderer_, texture, &sr, &dst);
+    if (probing_) {
+      touch_box({static_cast<int>(std::floor(dst.x)) - 1, static_cast<int>(std::floor(dst.y)) - 1,
+                 static_cast<int>(std::ceil(dst.x + dst.w)) + 1, static_cast<int>(std::ceil(dst.y + dst.h)) + 1});
+      probe_hash_.add('F');
+      probe_hash_.add(source.texture);
+      probe_hash_.add(dst);
+      probe_hash_.add(sr);
+      probe_hash_.add(mod);
+      probe_hash_.add(flip);
+      return;
+    }
+    SDL_SetTextureColorMod(source.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(source.texture, mod.a);
+    if (flip) SDL_RenderCopyExF(renderer_, source.texture, &sr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else SDL_RenderCopyF(renderer_, source.texture, &sr, &dst);
     return;
   }
   // Rotated or skewed: a textured quad.
+  if (!source.texture) return;
   const SDL_Color white{255, 255, 255, 255};
-  const double u0 = part.position.x / tex_w, v0 = part.position.y / tex_h;
-  const double u1 = part.end().x / tex_w, v1 = part.end().y / tex_h;
+  const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
+  const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
   const Vec2 corners[4] = {dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
   const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
@@ -397,22 +493,100 @@ void SdlCanvas::blit(SDL_Texture* texture, int tex_w, int tex_h, const Rect2& de
     verts_.push_back(v);
   }
   indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
-  flush(texture);
+  if (probing_) {
+    probe_hash_.add(mod);
+    flush(source.texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(source.texture));
+    return;
+  }
+  SDL_SetTextureColorMod(source.texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(source.texture, mod.a);
+  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+  flush(source.texture, source.id);
+}
+
+void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part, SDL_Color mod) {
+  // Both edges rounded, so images side by side meet without a gap or an overlap.
+  const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  if (x1 <= x0 || y1 <= y0) return;
+  const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y), static_cast<int>(part.size.x),
+                    static_cast<int>(part.size.y)};
+  if (sr.w <= 0 || sr.h <= 0) return;
+  const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  // Straight from the texture when nothing is stretched or mirrored; otherwise from a copy.
+  const bool direct = source.texture && flip == 0 && sr.w == dst.w && sr.h == dst.h;
+  const ScaledTextures::Key key{source.id, sr.x, sr.y, sr.w, sr.h, dst.w, dst.h, flip};
+  if (probing_) {
+    touch_box(box_of(dst));
+    probe_hash_.add('T');
+    probe_hash_.add(source.id);
+    probe_hash_.add(sr);
+    probe_hash_.add(dst);
+    probe_hash_.add(flip);
+    probe_hash_.add(mod);
+    if (!direct) scaled_.touch(key);
+    return;
+  }
+  SDL_Texture* texture = source.texture;
+  bool opaque = source.opaque;
+  const SDL_Rect* from = &sr;
+  if (!direct) {
+    const ScaledTextures::Copy copy = source.pixels ? scaled_.get(key, source.pixels, source.nearest) : ScaledTextures::Copy{};
+    if (copy.texture) {
+      texture = copy.texture;
+      opaque = copy.opaque;
+      from = nullptr;
+    }
+  }
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
+  // An opaque image at full alpha covers what is under it: a copy, not a blend.
+  SDL_SetTextureBlendMode(texture, opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (from && flip) SDL_RenderCopyEx(renderer_, texture, from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  else SDL_RenderCopy(renderer_, texture, from, &dst);
 }
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
   const TextureCache::Entry& e = textures_.get(resource_path);
+  const Source source{e.texture, e.width, e.height, e.pixels, e.id, e.stand_in, e.opaque};
   // The stand-in tile has its own size: a region of the missing image means nothing for it.
-  blit(e.texture, e.width, e.height, dest, e.stand_in ? std::nullopt : src, tint);
+  blit(source, dest, e.stand_in ? std::nullopt : src, tint);
 }
 
 void SdlCanvas::draw_gradient(const Rect2& rect, const GradientTexture& gradient, bool vertical) {
-  SDL_Texture* t = textures_.gradient(gradient, vertical);
   const int w = static_cast<int>(gradient.width());
   // Sample texel centres only, so the ends do not blend towards the transparent border.
   const Rect2 src = vertical ? Rect2(0, 0, 1, w) : Rect2(0, 0, w, 1);
-  blit(t, vertical ? 1 : w, vertical ? w : 1, rect, src, Color{});
+  Source source;
+  source.width = vertical ? 1 : w;
+  source.height = vertical ? w : 1;
+  if (software_ && axis_aligned(full())) {
+    // The texels are stretched straight into a copy of the size drawn; no texture of their own.
+    texels_.resize(static_cast<std::size_t>(w) * 4);
+    gradient.write_rgba8(texels_.data());
+    SignatureHash id;
+    id.text("gradient");
+    id.add(vertical);
+    id.bytes(texels_.data(), texels_.size());
+    source.id = id.value();
+    source.opaque = true;
+    for (std::size_t i = 3; i < texels_.size(); i += 4) source.opaque = source.opaque && texels_[i] == 255;
+    SDL_Surface* raw = nullptr;
+    if (!probing_) {
+      raw = SDL_CreateRGBSurfaceWithFormatFrom(texels_.data(), source.width, source.height, 32, source.width * 4,
+                                               SDL_PIXELFORMAT_RGBA32);
+      source.pixels = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    }
+    blit(source, rect, src, Color{});
+    if (source.pixels) SDL_FreeSurface(source.pixels);
+    if (raw) SDL_FreeSurface(raw);
+    return;
+  }
+  source.texture = textures_.gradient(gradient, vertical);
+  blit(source, rect, src, Color{});
 }
 
 void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& style) {
@@ -445,6 +619,9 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
     return;
   }
   const double k = px / static_cast<double>(style.size);  // texels per local unit
+  const Source fill{line->fill, line->width, line->height, line->fill_pixels, line->id * 2 + 1, false, false};
+  const Source outline{line->outline, line->width + 2 * outline_px, line->height + 2 * outline_px,
+                       line->outline_pixels, line->id * 2 + 2, false, false};
   const double o = style.outline > 0 ? style.outline : 0.0;
   if (axis_aligned(t) && t.a > 0 && t.d > 0) {
     // Upright text lands on whole pixels: no blur from a half-pixel offset.
@@ -455,23 +632,21 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
     transform_ = {};
     const double x = std::round(at.x), y = std::round(at.y);
     if (line->outline)
-      blit(line->outline, line->width + 2 * outline_px, line->height + 2 * outline_px,
-           Rect2(x, y, line->width + 2 * outline_px, line->height + 2 * outline_px), std::nullopt, style.outline_color);
-    blit(line->fill, line->width, line->height, Rect2(x + outline_px, y + outline_px, line->width, line->height),
-         std::nullopt, style.color);
+      blit(outline, Rect2(x, y, line->width + 2 * outline_px, line->height + 2 * outline_px), std::nullopt,
+           style.outline_color);
+    blit(fill, Rect2(x + outline_px, y + outline_px, line->width, line->height), std::nullopt, style.color);
     view_ = keep_view;
     transform_ = keep;
     return;
   }
   if (line->outline)
-    blit(line->outline, line->width + 2 * outline_px, line->height + 2 * outline_px,
-         Rect2(pos, Vec2(line->width + 2 * outline_px, line->height + 2 * outline_px) / k), std::nullopt,
+    blit(outline, Rect2(pos, Vec2(line->width + 2 * outline_px, line->height + 2 * outline_px) / k), std::nullopt,
          style.outline_color);
-  blit(line->fill, line->width, line->height, Rect2(pos + Vec2(o, o), Vec2(line->width, line->height) / k),
-       std::nullopt, style.color);
+  blit(fill, Rect2(pos + Vec2(o, o), Vec2(line->width, line->height) / k), std::nullopt, style.color);
 }
 
 void SdlCanvas::apply_clip() {
+  if (probing_) return;
   if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
   else SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
@@ -499,7 +674,7 @@ void SdlCanvas::push_clip(const Rect2& rect) {
 }
 
 void SdlCanvas::pop_clip() {
-  if (clips_.empty()) return;
+  if (clips_.size() <= base_clips_) return;
   clips_.pop_back();
   apply_clip();
 }

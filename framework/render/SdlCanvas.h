@@ -2,6 +2,12 @@
 // one-pixel feathered rim, so rounded corners, circles and lines come out anti-aliased on
 // every renderer, the software one included. `view` maps the 1920x1080 canvas onto the
 // output (the letterbox); every item's transform and modulation are applied on top.
+//
+// On SDL's software renderer images are drawn one to one from copies stretched to the size
+// they are drawn at (`ScaledTextures`), opaque ones without blending, and rectangles land on
+// whole pixels. Drawing there is then exact under any clip, so a frame may redraw only a
+// region of an output that keeps its pixels (`begin_region`); `probe` tells, without drawing,
+// which pixels each command of a display list touches and exactly what it sends to SDL.
 #pragma once
 
 #include <memory>
@@ -10,10 +16,14 @@
 #include <SDL.h>
 
 #include "framework/render/Canvas.h"
+#include "framework/render/Damage.h"
+#include "framework/render/ScaledTextures.h"
 #include "framework/render/TextCache.h"
 #include "framework/render/TextureCache.h"
 
 namespace fw {
+
+class DisplayList;
 
 class SdlCanvas : public Canvas {
  public:
@@ -23,11 +33,22 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer() const { return renderer_; }
   TextureCache& textures() { return textures_; }
   TextCache& text() { return text_; }
+  ScaledTextures& scaled() { return scaled_; }
+  // SDL's software renderer: images drawn from stretched copies, probing meaningful.
+  bool software() const { return software_; }
 
   // Starts a frame: clears the output to `clear` and sets the canvas-to-output mapping.
   void begin_frame(const Transform2D& view, const Color& clear);
-  // Ends a frame: releases text and gradients no longer drawn. Does not present.
+  // Starts a frame that draws inside `region` (output pixels) only and leaves every other
+  // pixel as it is: the region is cleared to `clear` and every clip is cut to it.
+  void begin_region(const Transform2D& view, const PixelBox& region, const Color& clear);
+  // Ends a frame: releases text, gradients and copies no longer drawn. Does not present.
   void end_frame();
+
+  // One footprint per command of `list` drawn under `view`, appended to `out`: the pixels it
+  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing;
+  // images and text are loaded and rasterised as drawing would. Between frames only.
+  void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out);
 
   void fill_rect(const Rect2& rect, const Color& color) override;
   void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) override;
@@ -60,17 +81,39 @@ class SdlCanvas : public Canvas {
   void stroke_upright_rounded(double x0, double y0, double x1, double y1, double r, double w, SDL_Color color);
   void fill_px(double x0, double y0, double x1, double y1, SDL_Color color);
   void solid_rect(const SDL_Rect& r, SDL_Color color);
-  void flush(SDL_Texture* texture = nullptr);
-  // Draws `texture` (its part `src`, in texels) into the local rectangle `dest`.
-  void blit(SDL_Texture* texture, int tex_w, int tex_h, const Rect2& dest, std::optional<Rect2> src,
-            const Color& tint);
+  // Sends the triangles gathered in `verts_`/`indices_` (textured with `texture`, whose
+  // identity is `id`).
+  void flush(SDL_Texture* texture = nullptr, std::uint64_t id = 0);
+  // What `blit` draws from: a texture, and on the software renderer its pixels and identity.
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    SDL_Surface* pixels = nullptr;  // 32-bit ARGB, for stretched copies
+    std::uint64_t id = 0;
+    bool nearest = false;  // stretched without filtering
+    bool opaque = false;   // every pixel has full alpha
+  };
+  // Draws `source` (its part `src`, in texels) into the local rectangle `dest`.
+  void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
+  // The upright case on the software renderer: one to one into whole pixels.
+  void blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part, SDL_Color mod);
   void apply_clip();
+  // While probing: adds `box` (within the clip) to the command's footprint, and the clip to
+  // its signature.
+  void touch_box(PixelBox box);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   TextureCache textures_;
   TextCache text_;
+  ScaledTextures scaled_;
   Transform2D view_;
   std::vector<SDL_Rect> clips_;
+  std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
+  bool probing_ = false;
+  PixelBox probe_box_;
+  SignatureHash probe_hash_;
+  std::vector<std::uint8_t> texels_;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
   std::vector<Vec2> path_, normals_;

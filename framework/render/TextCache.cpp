@@ -3,22 +3,31 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "framework/render/Damage.h"
 #include "framework/render/FontLibrary.h"
 #include "framework/render/TextureCache.h"
 
 namespace fw {
 
+TextCache::TextCache(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(TextureCache::is_software(renderer)) {}
+
+void TextCache::release(Line& line) {
+  TextureCache::account(line.fill, -1);
+  TextureCache::account(line.outline, -1);
+  if (line.fill) SDL_DestroyTexture(line.fill);
+  if (line.outline) SDL_DestroyTexture(line.outline);
+  if (line.fill_pixels) SDL_FreeSurface(line.fill_pixels);
+  if (line.outline_pixels) SDL_FreeSurface(line.outline_pixels);
+  line = {};
+}
+
 TextCache::~TextCache() {
-  for (auto& [key, line] : lines_) {
-    TextureCache::account(line.fill, -1);
-    TextureCache::account(line.outline, -1);
-    if (line.fill) SDL_DestroyTexture(line.fill);
-    if (line.outline) SDL_DestroyTexture(line.outline);
-  }
+  for (auto& [key, line] : lines_) release(line);
 }
 
 SDL_Texture* TextCache::render(const std::string& utf8, const TextStyle& style, int pixel_size,
-                               int outline_px, int* w, int* h) {
+                               int outline_px, int* w, int* h, SDL_Surface** pixels) {
   TTF_Font* font = FontLibrary::shared().font(style, pixel_size);
   if (!font) return nullptr;
   TTF_SetFontOutline(font, outline_px);
@@ -28,6 +37,7 @@ SDL_Texture* TextCache::render(const std::string& utf8, const TextStyle& style, 
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   *w = s->w;
   *h = s->h;
+  if (t && software_) *pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -46,13 +56,20 @@ const TextCache::Line* TextCache::get(const std::string& utf8, const TextStyle& 
     return &it->second;
   }
   Line line;
-  line.fill = render(utf8, style, pixel_size, 0, &line.width, &line.height);
+  line.fill = render(utf8, style, pixel_size, 0, &line.width, &line.height, &line.fill_pixels);
   if (!line.fill) return nullptr;
   if (outline_px > 0) {
     int ow = 0, oh = 0;
-    line.outline = render(utf8, style, pixel_size, outline_px, &ow, &oh);
+    line.outline = render(utf8, style, pixel_size, outline_px, &ow, &oh, &line.outline_pixels);
     line.outline_px = outline_px;
   }
+  SignatureHash id;
+  id.text(std::get<0>(key));
+  id.add(pixel_size);
+  id.add(style.italic);
+  id.add(outline_px);
+  id.text(utf8);
+  line.id = id.value();
   line.last_use = frame_;
   return &lines_.emplace(std::move(key), line).first->second;
 }
@@ -63,10 +80,7 @@ void TextCache::end_frame() {
   if (frame_ % 60 != 0) return;
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.last_use > kKeepFrames) {
-      TextureCache::account(it->second.fill, -1);
-      TextureCache::account(it->second.outline, -1);
-      if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+      release(it->second);
       it = lines_.erase(it);
     } else {
       ++it;

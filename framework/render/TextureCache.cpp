@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "framework/io/PerfCounters.h"
+#include "framework/render/Damage.h"
 #include "framework/io/Resources.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/render/MissingAssets.h"
+#include "framework/render/ScaledTextures.h"
 
 namespace fw {
 
@@ -27,11 +29,39 @@ void TextureCache::account(SDL_Texture* texture, int sign) {
   PerfCounters::add_texture_bytes(static_cast<std::int64_t>(sign) * w * h * 4);
 }
 
+bool TextureCache::is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), software_(is_software(renderer)) {}
+
+void TextureCache::keep_pixels(Entry& e, SDL_Surface* surface, const std::string& identity) {
+  if (!software_ || !surface) return;
+  e.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!e.pixels) return;
+  e.opaque = ScaledTextures::is_opaque(e.pixels);
+  SignatureHash h;
+  h.text(identity);
+  e.id = h.value();
+  PerfCounters::add_texture_bytes(static_cast<std::int64_t>(e.pixels->h) * e.pixels->pitch);
+}
+
+void TextureCache::release(Entry& e) {
+  if (e.pixels) {
+    PerfCounters::add_texture_bytes(-static_cast<std::int64_t>(e.pixels->h) * e.pixels->pitch);
+    SDL_FreeSurface(e.pixels);
+    e.pixels = nullptr;
+  }
+  account(e.texture, -1);
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  e.texture = nullptr;
+}
+
 TextureCache::~TextureCache() {
   for (auto& [path, e] : images_) {
     if (e.texture && !e.stand_in) {
-      account(e.texture, -1);
-      SDL_DestroyTexture(e.texture);
+      release(e);
       PerfCounters::add_resources(-1);
     }
   }
@@ -39,10 +69,7 @@ TextureCache::~TextureCache() {
     account(g.texture, -1);
     SDL_DestroyTexture(g.texture);
   }
-  if (stand_in_.texture) {
-    account(stand_in_.texture, -1);
-    SDL_DestroyTexture(stand_in_.texture);
-  }
+  release(stand_in_);
 }
 
 const TextureCache::Entry& TextureCache::stand_in() {
@@ -57,6 +84,7 @@ const TextureCache::Entry& TextureCache::stand_in() {
         SDL_FillRect(s, &cell, ((cx + cy) / kStandInCell) % 2 ? dark : magenta);
       }
     stand_in_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (stand_in_.texture) keep_pixels(stand_in_, s, "stand-in");
     SDL_FreeSurface(s);
   }
   if (stand_in_.texture) {
@@ -79,6 +107,7 @@ TextureCache::Entry TextureCache::load(const std::string& resource_path) {
   e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   e.width = surface->w;
   e.height = surface->h;
+  if (e.texture) keep_pixels(e, surface, "image:" + resource_path);
   SDL_FreeSurface(surface);
   if (!e.texture) {
     MissingAssets::report("image", resource_path);

@@ -1,0 +1,79 @@
+// ScaledTextures: images already stretched to the size they are drawn at, for SDL's software
+// renderer. That renderer stretches a blended image anew on every draw (a convert, a bilinear
+// stretch and a blend, with temporary surfaces, about 17 ns a pixel), which made the letterboxed
+// backgrounds most of a frame's cost; a stretched copy kept here is drawn one to one instead, and
+// an opaque one is copied without blending. One to one drawing is also exact under any clip
+// rectangle, so a part of the output can be drawn again without seams.
+//
+// Copies are keyed by the source's identity, the part of it, the size and the flip; a copy not
+// drawn (or probed, see `touch`) for a few seconds is dropped, and the least recently used go
+// first when the total passes the budget.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Texture SDL_Texture;
+typedef struct SDL_Surface SDL_Surface;
+
+namespace fw {
+
+class ScaledTextures {
+ public:
+  struct Key {
+    std::uint64_t source = 0;  // identity of the pixels (a hash of the path, of the texels, ...)
+    int sx = 0, sy = 0, sw = 0, sh = 0;  // the part of the source
+    int w = 0, h = 0;                    // the size drawn
+    int flip = 0;                        // SDL_RendererFlip bits
+    bool operator<(const Key& o) const {
+      return std::tie(source, sx, sy, sw, sh, w, h, flip) < std::tie(o.source, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip);
+    }
+  };
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel's alpha is 255
+  };
+
+  explicit ScaledTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~ScaledTextures();
+  ScaledTextures(const ScaledTextures&) = delete;
+  ScaledTextures& operator=(const ScaledTextures&) = delete;
+
+  // The copy for `key`, made from `source` (32-bit ARGB) when missing: bilinear, or nearest
+  // when `nearest`. A null texture when it cannot be made.
+  Copy get(const Key& key, SDL_Surface* source, bool nearest);
+  // Keeps the copy for `key` (if any) alive this frame without drawing it.
+  void touch(const Key& key);
+  // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
+  // under `kBudgetBytes`.
+  void end_frame();
+
+  std::size_t size() const { return copies_.size(); }
+  std::int64_t bytes() const { return bytes_; }
+  // Copies made since the cache was made.
+  std::uint64_t made() const { return made_; }
+
+  static constexpr std::uint64_t kKeepFrames = 240;
+  static constexpr std::int64_t kBudgetBytes = 192ll << 20;
+
+  // Whether every pixel of a 32-bit ARGB surface has full alpha.
+  static bool is_opaque(SDL_Surface* argb);
+
+ private:
+  struct Entry {
+    Copy copy;
+    std::int64_t bytes = 0;
+    std::uint64_t last_use = 0;
+  };
+  void drop(std::map<Key, Entry>::iterator it);
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Entry> copies_;
+  std::int64_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;
+};
+
+}  // namespace fw

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -38,12 +39,22 @@ struct Footprint {
   std::uint64_t signature = 0;
 };
 
-// A 64-bit FNV-1a hash, fed field by field.
+// A 64-bit hash fed field by field (eight bytes at a time, each mixed in by a multiply and a
+// shift, so long vertex arrays hash quickly).
 class SignatureHash {
  public:
   void bytes(const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 0x100000001b3ULL;
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      mix(w);
+    }
+    if (n) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, n);
+      mix(w ^ (static_cast<std::uint64_t>(n) << 59));
+    }
   }
   template <typename T>
   void add(const T& v) {
@@ -56,7 +67,11 @@ class SignatureHash {
   std::uint64_t value() const { return h_; }
 
  private:
-  std::uint64_t h_ = 1469598103934665603ULL;
+  void mix(std::uint64_t w) {
+    h_ = (h_ ^ w) * 0x9E3779B97F4A7C15ULL;
+    h_ ^= h_ >> 31;
+  }
+  std::uint64_t h_ = 0x243F6A8885A308D3ULL;
 };
 
 namespace damage {

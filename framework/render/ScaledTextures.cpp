@@ -30,6 +30,33 @@ void mirror(SDL_Surface* s, int flip) {
     }
   }
 }
+// Copies `part` of `from` into the whole of `out` (both 32-bit, `out` the size of `part`).
+bool copy_rows(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* out) {
+  if (!from || !out || part.w != out->w || part.h != out->h || from->format->BytesPerPixel != 4) return false;
+  const auto* src = static_cast<const std::uint8_t*>(from->pixels);
+  auto* dst = static_cast<std::uint8_t*>(out->pixels);
+  for (int y = 0; y < part.h; ++y)
+    std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * out->pitch,
+                src + static_cast<std::ptrdiff_t>(part.y + y) * from->pitch + static_cast<std::ptrdiff_t>(part.x) * 4,
+                static_cast<std::size_t>(part.w) * 4);
+  return true;
+}
+
+// Multiplies the colour and alpha of every pixel of an ARGB surface by `rgba`, as SDL's
+// modulated blits do to each source pixel.
+void tint(SDL_Surface* s, std::uint32_t rgba) {
+  const Uint32 mr = rgba >> 24, mg = (rgba >> 16) & 0xFF, mb = (rgba >> 8) & 0xFF, ma = rgba & 0xFF;
+  auto* base = static_cast<std::uint8_t*>(s->pixels);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 a = (p >> 24) * ma / 255, r = ((p >> 16) & 0xFF) * mr / 255;
+      const Uint32 g = ((p >> 8) & 0xFF) * mg / 255, b = (p & 0xFF) * mb / 255;
+      row[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+}
 }  // namespace
 
 bool ScaledTextures::is_opaque(SDL_Surface* s) {
@@ -59,45 +86,38 @@ void ScaledTextures::touch(const Key& key) {
   if (auto it = copies_.find(key); it != copies_.end()) it->second.last_use = frame_;
 }
 
-ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bool nearest) {
-  if (auto it = copies_.find(key); it != copies_.end()) {
-    it->second.last_use = frame_;
-    return it->second.copy;
-  }
-  if (!source || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 || key.h > 16384) return {};
-  SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
-  const SDL_Rect whole{0, 0, source->w, source->h};
-  if (!SDL_IntersectRect(&part, &whole, &part)) return {};
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, source->format->format);
-  if (!out) return {};
-  int ok = 0;
-  if (part.w == key.w && part.h == key.h) {
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(source, &mode);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    ok = SDL_BlitSurface(source, &part, out, nullptr);
-    SDL_SetSurfaceBlendMode(source, mode);
-  } else {
-    ok = nearest ? SDL_SoftStretch(source, &part, out, nullptr) : SDL_SoftStretchLinear(source, &part, out, nullptr);
-  }
-  if (ok != 0) {
-    SDL_FreeSurface(out);
+template <typename Fill>
+ScaledTextures::Copy ScaledTextures::make(const Key& key, Fill fill) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+  if (!t) return {};
+  SDL_Surface* out = nullptr;
+  if (SDL_LockTextureToSurface(t, nullptr, &out) != 0 || !out) {
+    SDL_DestroyTexture(t);
     return {};
   }
-  if (key.flip) mirror(out, key.flip);
+  const bool ok = fill(out);
+  Copy c;
+  c.opaque = ok && is_opaque(out);
+  SDL_UnlockTexture(t);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return {};
+  }
+  c.texture = t;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return c;
+}
+
+ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
+  if (!copy.texture) return {};
+  TextureCache::account(copy.texture, 1);
   Entry e;
-  e.copy.opaque = is_opaque(out);
-  e.copy.texture = SDL_CreateTextureFromSurface(renderer_, out);
-  SDL_FreeSurface(out);
-  if (!e.copy.texture) return {};
-  SDL_SetTextureBlendMode(e.copy.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(e.copy.texture, SDL_ScaleModeNearest);
-  TextureCache::account(e.copy.texture, 1);
+  e.copy = copy;
   e.bytes = static_cast<std::int64_t>(key.w) * key.h * 4;
   e.last_use = frame_;
   bytes_ += e.bytes;
   ++made_;
-  const Copy made = e.copy;
   copies_.emplace(key, e);
   // Over budget: the least recently used go, never one drawn this frame.
   while (bytes_ > kBudgetBytes) {
@@ -108,7 +128,67 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
     if (oldest == copies_.end()) break;
     drop(oldest);
   }
-  return made;
+  return copy;
+}
+
+void ScaledTextures::limit_tints(const Key& key) {
+  Key first = key;
+  first.tint = 0;
+  auto same_plain = [&key](const Key& k) {
+    return k.source == key.source && k.sx == key.sx && k.sy == key.sy && k.sw == key.sw && k.sh == key.sh &&
+           k.w == key.w && k.h == key.h && k.flip == key.flip;
+  };
+  for (;;) {
+    int tinted = 0;
+    auto oldest = copies_.end();
+    for (auto it = copies_.lower_bound(first); it != copies_.end() && same_plain(it->first); ++it) {
+      if (it->first.tint == kUntinted) continue;
+      ++tinted;
+      if (it->second.last_use != frame_ && (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
+        oldest = it;
+    }
+    if (tinted < kTintsKept || oldest == copies_.end()) return;
+    drop(oldest);
+  }
+}
+
+ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bool nearest) {
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.last_use = frame_;
+    return it->second.copy;
+  }
+  if (!source || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 || key.h > 16384) return {};
+  SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
+  const SDL_Rect whole{0, 0, source->w, source->h};
+  if (!SDL_IntersectRect(&part, &whole, &part)) return {};
+  const bool same_size = part.w == key.w && part.h == key.h;
+  if (key.tint != kUntinted) {
+    // From the plain copy (or straight from the source when nothing is stretched or mirrored).
+    Key plain = key;
+    plain.tint = kUntinted;
+    SDL_Surface* from = source;
+    SDL_Rect from_part = part;
+    SDL_Texture* locked = nullptr;
+    SDL_Surface* base_pixels = nullptr;
+    if (!same_size || key.flip) {
+      const Copy base = get(plain, source, nearest);
+      if (!base.texture || SDL_LockTextureToSurface(base.texture, nullptr, &base_pixels) != 0) return {};
+      locked = base.texture;
+      from = base_pixels;
+      from_part = {0, 0, key.w, key.h};
+    }
+    limit_tints(key);
+    const Copy made = make(key, [&](SDL_Surface* out) { return copy_rows(from, from_part, out) && (tint(out, key.tint), true); });
+    if (locked) SDL_UnlockTexture(locked);
+    return keep(key, made);
+  }
+  return keep(key, make(key, [&](SDL_Surface* out) {
+    const bool ok = same_size ? copy_rows(source, part, out)
+                              : (nearest ? SDL_SoftStretch(source, &part, out, nullptr)
+                                         : SDL_SoftStretchLinear(source, &part, out, nullptr)) == 0;
+    if (ok && key.flip) mirror(out, key.flip);
+    return ok;
+  }));
 }
 
 void ScaledTextures::end_frame() {

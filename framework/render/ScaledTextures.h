@@ -5,9 +5,15 @@
 // an opaque one is copied without blending. One to one drawing is also exact under any clip
 // rectangle, so a part of the output can be drawn again without seams.
 //
-// Copies are keyed by the source's identity, the part of it, the size and the flip; a copy not
-// drawn (or probed, see `touch`) for a few seconds is dropped, and the least recently used go
-// first when the total passes the budget.
+// A tint or an alpha is multiplied into a copy of its own as well: SDL's blend of a modulated
+// image is about eight times slower than a plain one (10 against 1.4 ns a pixel). Such a copy
+// is made from the plain stretched one, and an image keeps only a few of them, so one fading
+// in and out makes one copy a frame rather than piling them up.
+//
+// Copies are keyed by the source's identity, the part of it, the size, the flip and the tint;
+// a copy not drawn (or probed, see `touch`) for a few seconds is dropped, and the least
+// recently used go first when the total passes the budget. Copies are streaming textures, so
+// their pixels can be read back without a second copy in memory.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +33,15 @@ class ScaledTextures {
     int sx = 0, sy = 0, sw = 0, sh = 0;  // the part of the source
     int w = 0, h = 0;                    // the size drawn
     int flip = 0;                        // SDL_RendererFlip bits
+    std::uint32_t tint = kUntinted;      // colour and alpha multiplied in, 0xRRGGBBAA
     bool operator<(const Key& o) const {
-      return std::tie(source, sx, sy, sw, sh, w, h, flip) < std::tie(o.source, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip);
+      return std::tie(source, sx, sy, sw, sh, w, h, flip, tint) <
+             std::tie(o.source, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip, o.tint);
     }
   };
+  static constexpr std::uint32_t kUntinted = 0xFFFFFFFFu;
+  // Tinted copies kept per plain one.
+  static constexpr int kTintsKept = 4;
   struct Copy {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every pixel's alpha is 255
@@ -46,6 +57,7 @@ class ScaledTextures {
   Copy get(const Key& key, SDL_Surface* source, bool nearest);
   // Keeps the copy for `key` (if any) alive this frame without drawing it.
   void touch(const Key& key);
+  bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
   // under `kBudgetBytes`.
   void end_frame();
@@ -68,6 +80,12 @@ class ScaledTextures {
     std::uint64_t last_use = 0;
   };
   void drop(std::map<Key, Entry>::iterator it);
+  // A new streaming texture of `key`'s size filled by `fill` (given a locked ARGB surface).
+  template <typename Fill>
+  Copy make(const Key& key, Fill fill);
+  Copy keep(const Key& key, Copy copy);
+  // Drops the least recently used tinted copies of `key`'s plain copy beyond `kTintsKept - 1`.
+  void limit_tints(const Key& key);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> copies_;

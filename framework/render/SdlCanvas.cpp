@@ -514,9 +514,12 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
                     static_cast<int>(part.size.y)};
   if (sr.w <= 0 || sr.h <= 0) return;
   const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-  // Straight from the texture when nothing is stretched or mirrored; otherwise from a copy.
-  const bool direct = source.texture && flip == 0 && sr.w == dst.w && sr.h == dst.h;
-  const ScaledTextures::Key key{source.id, sr.x, sr.y, sr.w, sr.h, dst.w, dst.h, flip};
+  // Straight from the texture when nothing is stretched, mirrored or tinted; otherwise from a
+  // copy made so (SDL's own stretching and tinting are many times slower).
+  const std::uint32_t tint = static_cast<std::uint32_t>(mod.r) << 24 | static_cast<std::uint32_t>(mod.g) << 16 |
+                             static_cast<std::uint32_t>(mod.b) << 8 | mod.a;
+  const bool direct = source.texture && flip == 0 && sr.w == dst.w && sr.h == dst.h && tint == ScaledTextures::kUntinted;
+  const ScaledTextures::Key key{source.id, sr.x, sr.y, sr.w, sr.h, dst.w, dst.h, flip, tint};
   if (probing_) {
     touch_box(box_of(dst));
     probe_hash_.add('T');
@@ -525,25 +528,35 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
-    if (!direct) scaled_.touch(key);
+    if (!direct) {
+      scaled_.touch(key);
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      scaled_.touch(plain);
+    }
     return;
   }
   SDL_Texture* texture = source.texture;
   bool opaque = source.opaque;
   const SDL_Rect* from = &sr;
+  SDL_Color apply = mod;
   if (!direct) {
-    const ScaledTextures::Copy copy = source.pixels ? scaled_.get(key, source.pixels, source.nearest) : ScaledTextures::Copy{};
+    SDL_Surface* made = nullptr;
+    if (!source.pixels && source.make_pixels && !scaled_.has(key)) made = source.make_pixels();
+    const ScaledTextures::Copy copy = scaled_.get(key, made ? made : source.pixels, source.nearest);
+    if (made) SDL_FreeSurface(made);
     if (copy.texture) {
       texture = copy.texture;
       opaque = copy.opaque;
       from = nullptr;
+      apply = {255, 255, 255, 255};  // the tint is in the copy
     }
   }
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(texture, mod.a);
+  SDL_SetTextureColorMod(texture, apply.r, apply.g, apply.b);
+  SDL_SetTextureAlphaMod(texture, apply.a);
   // An opaque image at full alpha covers what is under it: a copy, not a blend.
-  SDL_SetTextureBlendMode(texture, opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, opaque && apply.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (from && flip) SDL_RenderCopyEx(renderer_, texture, from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   else SDL_RenderCopy(renderer_, texture, from, &dst);
 }
@@ -564,25 +577,29 @@ void SdlCanvas::draw_gradient(const Rect2& rect, const GradientTexture& gradient
   source.width = vertical ? 1 : w;
   source.height = vertical ? w : 1;
   if (software_ && axis_aligned(full())) {
-    // The texels are stretched straight into a copy of the size drawn; no texture of their own.
-    texels_.resize(static_cast<std::size_t>(w) * 4);
-    gradient.write_rgba8(texels_.data());
+    // Known by its stops; the texels are made, and stretched straight into a copy of the size
+    // drawn, only when that copy is missing. No texture of their own.
+    const Gradient& g = gradient.gradient();
     SignatureHash id;
     id.text("gradient");
     id.add(vertical);
-    id.bytes(texels_.data(), texels_.size());
-    source.id = id.value();
-    source.opaque = true;
-    for (std::size_t i = 3; i < texels_.size(); i += 4) source.opaque = source.opaque && texels_[i] == 255;
-    SDL_Surface* raw = nullptr;
-    if (!probing_) {
-      raw = SDL_CreateRGBSurfaceWithFormatFrom(texels_.data(), source.width, source.height, 32, source.width * 4,
-                                               SDL_PIXELFORMAT_RGBA32);
-      source.pixels = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    id.add(gradient.width());
+    id.add(g.interpolation());
+    for (const Gradient::Point& p : g.points()) {
+      id.add(p.offset);
+      id.add(p.color);
     }
+    source.id = id.value();
+    source.make_pixels = [&gradient, &source]() -> SDL_Surface* {
+      std::vector<std::uint8_t> texels(static_cast<std::size_t>(gradient.width()) * 4);
+      gradient.write_rgba8(texels.data());
+      SDL_Surface* raw = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), source.width, source.height, 32,
+                                                            source.width * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_Surface* argb = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (raw) SDL_FreeSurface(raw);
+      return argb;
+    };
     blit(source, rect, src, Color{});
-    if (source.pixels) SDL_FreeSurface(source.pixels);
-    if (raw) SDL_FreeSurface(raw);
     return;
   }
   source.texture = textures_.gradient(gradient, vertical);

@@ -10,6 +10,7 @@
 // which pixels each command of a display list touches and exactly what it sends to SDL.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,8 @@ class SdlCanvas : public Canvas {
     std::uint64_t id = 0;
     bool nearest = false;  // stretched without filtering
     bool opaque = false;   // every pixel has full alpha
+    // Makes `pixels` (an owned surface) only when a copy is to be made from them.
+    std::function<SDL_Surface*()> make_pixels;
   };
   // Draws `source` (its part `src`, in texels) into the local rectangle `dest`.
   void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
@@ -113,7 +116,6 @@ class SdlCanvas : public Canvas {
   bool probing_ = false;
   PixelBox probe_box_;
   SignatureHash probe_hash_;
-  std::vector<std::uint8_t> texels_;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
   std::vector<Vec2> path_, normals_;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 
 typedef struct SDL_Renderer SDL_Renderer;
@@ -59,7 +60,7 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   bool software_ = false;
-  std::map<std::string, Entry, std::less<>> images_;
+  std::unordered_map<std::string, Entry> images_;
   Entry stand_in_;
   struct GradientEntry {
     SDL_Texture* texture = nullptr;

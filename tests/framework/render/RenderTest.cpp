@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "framework/core/Log.h"
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/DisplayList.h"
@@ -114,6 +118,79 @@ TEST(Render, SpritesFlipCentreAndCutARegion) {
   s.draw(rec);
   ASSERT_EQ(rec.calls.size(), 1u);
   EXPECT_EQ(rec.calls[0].rect, Rect2(45, 5, -40, 20)) << "a flip is drawn as a mirrored rectangle";
+}
+
+TEST(Render, ImagesAreStretchedTintedFadedAndMirroredAsAsked) {
+  // Drawn on SDL's software renderer, which draws them from copies stretched and tinted once.
+  // Over a clear ground a pixel of the image comes out as (colour * alpha, alpha), so a tint
+  // scales the colour and a fade scales both.
+  constexpr int kW = 160, kH = 90;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    fw::SdlCanvas canvas(r);
+    // The opaque shop background and the icon, which has transparent parts, at an odd size.
+    for (const char* image : {"assets/ui/shop/background.png", "assets/icon.png"}) {
+      const Rect2 at(7, 5, 101, 77);
+      auto draw = [&](const Rect2& rect, const Color& tint) {
+        canvas.begin_frame({}, Color(0, 0, 0, 0));
+        canvas.draw_texture(image, rect, tint);
+        canvas.end_frame();
+        SDL_RenderFlush(r);
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(kW) * kH * 4);
+        for (int y = 0; y < kH; ++y)
+          std::memcpy(&out[static_cast<std::size_t>(y) * kW * 4],
+                      static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, kW * 4);
+        return out;
+      };
+      const std::vector<std::uint8_t> plain = draw(at, {});
+      int covered = 0;
+      for (std::size_t i = 3; i < plain.size(); i += 4) covered += plain[i] > 0;
+      EXPECT_GT(covered, 101 * 77 / 3) << image << " is drawn";
+      struct Case {
+        const char* what;
+        Color tint;
+      };
+      const Case cases[] = {{"tinted", Color(1, 0.5, 0.25, 1)}, {"faded", Color(1, 1, 1, 0.4)},
+                            {"tinted and faded", Color(0.3, 1, 0.6, 0.7)}};
+      for (const Case& k : cases) {
+        const std::vector<std::uint8_t> got = draw(at, k.tint);
+        const double scale[4] = {k.tint.r * k.tint.a, k.tint.g * k.tint.a, k.tint.b * k.tint.a, k.tint.a};
+        int wrong = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) wrong += std::abs(got[i] - plain[i] * scale[i % 4]) > 3;
+        EXPECT_EQ(wrong, 0) << image << " " << k.what;
+      }
+      // Mirrored both ways: the same picture read backwards.
+      const std::vector<std::uint8_t> flipped = draw(Rect2(at.end(), -at.size), {});
+      int wrong = 0;
+      for (int y = 5; y < 82; ++y)
+        for (int x = 7; x < 108; ++x)
+          for (int ch = 0; ch < 4; ++ch)
+            wrong += std::abs(flipped[(y * kW + x) * 4 + ch] - plain[((86 - y) * kW + (114 - x)) * 4 + ch]) > 2;
+      EXPECT_EQ(wrong, 0) << image << " mirrored";
+    }
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+TEST(Render, AFadingImageKeepsAFewCopiesNotOneAFrame) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 72, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    fw::SdlCanvas canvas(r);
+    const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
+    for (int frame = 0; frame <= 60; ++frame) {
+      canvas.begin_frame(view, Color(0, 0, 0, 1));
+      canvas.draw_texture("assets/icon.png", Rect2(0, 0, 150, 100), Color(1, 1, 1, frame / 60.0));
+      canvas.end_frame();
+    }
+    EXPECT_GE(canvas.scaled().made(), 60u) << "each frame's alpha is a copy of its own";
+    EXPECT_LE(canvas.scaled().size(), 1u + fw::ScaledTextures::kTintsKept)
+        << "the stretched copy and the last few tinted ones are kept";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
 }
 
 TEST(Render, IdleFramesRecordTheSameListAndReuseRasterisedText) {

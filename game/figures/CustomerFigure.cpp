@@ -32,6 +32,8 @@ constexpr Vec2 kHeadFrame{360, 340};
 constexpr Vec2 kHeadInBody{140, -195};
 // Where the chin rests in the head frame: the head turns and bobs around it.
 constexpr Vec2 kChin{180, 330};
+static_assert(CustomerFigure::kBodyBase - kBodyFrame.y + kHeadInBody.y == CustomerFigure::kHeadTop,
+              "the head frame's top stands where the figure's frame says");
 
 Sprite* part(fw::Node& parent, const char* name, const std::string& texture, Vec2 offset) {
   auto* s = parent.add<Sprite>(name, texture);
@@ -47,10 +49,10 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
   const std::string stage = std::to_string(look.stage);
   auto figure = std::make_unique<CustomerFigure>(name);
 
-  // The body stands centred in the box; its node sits on the base of the body, so breathing
-  // swells it upwards.
+  // The body stands centred under the growth centre; its node sits on the base of the body, so
+  // breathing swells it upwards.
   auto* body = figure->add<fw::Node2D>("Body");
-  body->set_position({CustomerFigure::kBoxSize / 2, CustomerFigure::kBodyBase});
+  body->set_position({CustomerFigure::kGrowthCentre.x, CustomerFigure::kBodyBase});
   const Vec2 body_offset{-kBodyFrame.x / 2, -kBodyFrame.y};
   part(*body, "BodySprite", f + "body_" + stage + ".png", body_offset);
 
@@ -66,8 +68,10 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
   head->set_position(body_offset + kHeadInBody + kChin);
   part(*head, "HeadSprite", f + "head.png", -kChin);
   Sprite* face = part(*head, "Face", f + "face_neutral.png", -kChin);
+  // The steam puffs out beside the head, by the ear, where neither the readouts above nor the
+  // order ticket to the right can hide it.
   auto* puff = head->add<Sprite>("Puff", f + "puff.png");
-  puff->set_position({kHeadFrame.x / 2 - 10, -kChin.y + 20});
+  puff->set_position({kHeadFrame.x / 2 - 20, -kChin.y + 96});
   puff->hide();
 
   auto* anim = figure->add<fw::AnimationPlayer>("AnimationPlayer");

@@ -13,10 +13,15 @@ namespace game {
 
 class CustomerFigure : public fw::Node2D {
  public:
-  // The box a figure is drawn in, from its top-left corner. The figure grows about the box's
-  // centre, which lies on the customer's chest; the body's base stands low in the box.
-  static constexpr double kBoxSize = 1000.0;
-  static constexpr double kBodyBase = 900.0;
+  // The figure's frame, from its top-left corner, 1000 units wide. The growth of a satisfied
+  // order (scale +0.01 with position -5) leaves the frame's point (500, 500) where it is, so
+  // the customer is drawn with that point on her brow, 110 units under the top of her head
+  // frame: she swells down and out from her forehead, her head stays where the shop placed it
+  // (under the readouts) and her body fills out behind the counter.
+  static constexpr fw::Vec2 kGrowthCentre{500, 500};
+  // The top of the head frame; the body stands under it, its base 1145 down.
+  static constexpr double kHeadTop = 390.0;
+  static constexpr double kBodyBase = 1145.0;
 
   using fw::Node2D::Node2D;
 

@@ -1,5 +1,6 @@
 #include "game/ShopScenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -29,6 +30,7 @@
 #include "game/TableContent/Pot.h"
 #include "game/TableContent/ServingArea.h"
 #include "game/TableContent/TableContent.h"
+#include "game/TrackedRef.h"
 #include "game/figures/CustomerFigure.h"
 #include "game/ui/HouseStyle.h"
 
@@ -44,6 +46,16 @@ using fw::Vec2;
 namespace {
 
 const std::string kShop = "assets/ui/shop/";
+
+// Where the shop screen shows the customer: her scale, and where her brow stands.
+constexpr double kCustomerScale = 0.68;
+constexpr Vec2 kCustomerBrow{880, 248};
+// Where the signage hangs: over the place of the order ticket, which is gone by then.
+constexpr Vec2 kSignageAt{1538, 0};
+// The walk, in the customer's own units: in from beyond the right edge, out past the left one,
+// far enough that even the largest customer is wholly off the screen at either end.
+constexpr double kWalkInFrom = 1900;
+constexpr double kWalkOutTo = -1900;
 
 // --- small element makers ---
 
@@ -83,6 +95,31 @@ fw::Control* box(fw::Node& parent, const char* name, const Rect2& rect) {
   return c;
 }
 
+// The veil that shows the screen cover: it darkens the preparation table while the cover
+// stops the player's hands, and fades in and out with the cover instead of blinking.
+class CoverVeil : public fw::TextureRect {
+ public:
+  static constexpr double kFade = 0.25;  // seconds from clear to dark
+
+  CoverVeil(const fw::CanvasItem& cover, std::string texture)
+      : fw::TextureRect("CoverVeil", std::move(texture)), cover_(&cover) {
+    set_mouse_filter(fw::MouseFilter::Ignore);
+    set_modulate({1, 1, 1, 0});
+  }
+
+  void process(double dt) override {
+    const fw::CanvasItem* cover = cover_.get();
+    const double target = cover && cover->visible() ? 1.0 : 0.0;
+    fw::Color m = modulate();
+    m.a = target > m.a ? std::min(target, m.a + dt / kFade) : std::max(target, m.a - dt / kFade);
+    set_modulate(m);
+    set_visible(m.a > 0);
+  }
+
+ private:
+  TrackedRef<const fw::CanvasItem> cover_;
+};
+
 // The caption every table area carries on its recessed panel.
 fw::Control* area_panel(fw::Control& area, const std::string& caption) {
   image(area, "Panel", kShop + "area_panel.png", {{0, 0}, area.size()});
@@ -121,7 +158,7 @@ std::unique_ptr<fw::Node> build_character() {
   auto fade = [walker](const Color& m) { walker->set_modulate(m); };
   {
     Animation a(2.4);
-    a.track<Vec2>(place, walk_keys({1400, 0}, {0, 0}, 2.4, 14), Interpolation::Linear, owner);
+    a.track<Vec2>(place, walk_keys({kWalkInFrom, 0}, {0, 0}, 2.4, 14), Interpolation::Linear, owner);
     a.track<Color>(fade, {{0.0, {1, 1, 1, 1}}}, Interpolation::Discrete, owner);
     anim->add_animation("enter", std::move(a));
   }
@@ -133,7 +170,7 @@ std::unique_ptr<fw::Node> build_character() {
   }
   {
     Animation a(2.2);
-    a.track<Vec2>(place, walk_keys({0, 0}, {-1500, 0}, 2.2, 14), Interpolation::Linear, owner);
+    a.track<Vec2>(place, walk_keys({0, 0}, {kWalkOutTo, 0}, 2.2, 14), Interpolation::Linear, owner);
     anim->add_animation("leave", std::move(a));
   }
   return c;
@@ -231,6 +268,21 @@ std::unique_ptr<fw::Node> build_button(Vec2 size, const char* tap) {
                 {{0.0, {1, 1}}, {0.3, {1, 1}}, {0.42, {1.1, 1.1}}, {0.55, {1, 1}}}, Interpolation::Linear, raw);
   anim->add_animation("open", std::move(a));
   return b;
+}
+
+// A soup button tips towards the bowl while it is held, as if pouring, and rights itself when
+// let go.
+std::unique_ptr<fw::Node> build_sauce_button() {
+  auto node = build_button<SauceButton>({96, 106}, "pour.wav");
+  auto* b = static_cast<SauceButton*>(node.get());
+  auto* anim = b->add<fw::AnimationPlayer>("PourAnim");
+  Animation a(0.14);
+  a.track<double>([b](const double& r) { b->set_rotation(r); }, {{0.0, 0.0}, {0.14, -0.22}},
+                  Interpolation::Linear, b);
+  anim->add_animation("pour", std::move(a));
+  b->button_down.connect([anim] { anim->play("pour"); }, b);
+  b->button_up.connect([anim] { anim->play_backwards("pour"); }, b);
+  return node;
 }
 
 std::unique_ptr<fw::Node> build_noodle() {
@@ -424,13 +476,15 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   place(*hud, registry, "game/Mood", "Mood", {924, 14});
 
   image(*map, "Background", kShop + "background.png", {0, 0, 1920, 1080});
-  // The figure's box (1000 square, growing about its centre on the customer's chest) is shown
-  // at 0.84: its centre stands at (790, 386), left of the order ticket, and the counter cuts a
-  // slim customer at the waist, so every bowl's growth shows on the body.
+  // The customer is shown at kCustomerScale with her brow, the point her growth keeps in
+  // place, at kCustomerBrow: between the speech bubble and the order ticket, low enough that
+  // the head of the largest customer (65 bowls grown, 1.65 times her size) still clears the
+  // readouts while she breathes, and high enough that the counter cuts a slim customer at the
+  // sash, so every bowl's growth shows on the body.
   auto character = registry.instance("game/Character");
   if (auto* c = dynamic_cast<fw::Node2D*>(character.get())) {
-    c->set_scale({0.84, 0.84});
-    c->set_position({790 - 500 * 0.84, 386 - 500 * 0.84});
+    c->set_scale({kCustomerScale, kCustomerScale});
+    c->set_position(kCustomerBrow - CustomerFigure::kGrowthCentre * kCustomerScale);
   }
   if (character) map->add_child(std::move(character));
   image(*map, "Counter", kShop + "counter_front.png", {0, 650, 1920, 430});
@@ -443,19 +497,27 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   if (auto* t = dynamic_cast<fw::Control*>(table.get())) t->set_position({0, 620});
   if (table) map->add_child(std::move(table));
 
-  // While a customer walks in or leaves, a veil over the counter stops the player's hands.
-  auto* cover = image(*map, "ScreenCover", kShop + "screen_cover.png", {0, 0, 1920, 1080});
+  // While a customer walks in or leaves, the cover stops the player's hands all over the
+  // screen; its veil darkens only the counter and the table, so the customer stays bright
+  // while she walks and speaks.
+  auto* cover = box(*map, "ScreenCover", {0, 0, 1920, 1080});
   cover->set_mouse_filter(fw::MouseFilter::Stop);
   cover->add_tag(Character::kCoverTag);
   cover->hide();
+  auto* veil = map->add_child(std::make_unique<CoverVeil>(*cover, kShop + "screen_cover.png"));
+  veil->set_expand(true);
+  veil->set_stretch_mode(StretchMode::Tile);
+  veil->set_rect({0, 612, 1920, 468});
 
   auto signage = registry.instance("game/LevelSignage");
-  if (auto* s = dynamic_cast<fw::Node2D*>(signage.get())) s->set_position({790, 0});
+  // The verdict hangs where the order ticket hung, so the customer's face stays in view.
+  if (auto* s = dynamic_cast<fw::Node2D*>(signage.get())) s->set_position(kSignageAt);
   if (signage) map->add_child(std::move(signage));
 
   auto speech = registry.instance("game/SpeechBox");
   if (auto* s = dynamic_cast<fw::Control*>(speech.get())) {
-    s->set_position({16, 78});
+    // Its tail reaches towards the customer's cheek.
+    s->set_position({88, 78});
     s->set_scale({0.8, 0.8});
   }
   if (speech) map->add_child(std::move(speech));
@@ -475,7 +537,7 @@ void register_shop_scenes(fw::SceneRegistry& registry) {
   registry.add("game/SpeechBox", build_speech_box);
   registry.add("game/IngredientButton", [] { return build_button<IngredientButton>({104, 104}, "tap.wav"); });
   registry.add("game/CondimentButton", [] { return build_button<CondimentButton>({88, 88}, "tap.wav"); });
-  registry.add("game/SauceButton", [] { return build_button<SauceButton>({96, 106}, "pour.wav"); });
+  registry.add("game/SauceButton", build_sauce_button);
   registry.add("game/DrinkButton", [] { return build_button<DrinkButton>({92, 92}, "tap.wav"); });
   registry.add("game/DragNDropPanel", build_noodle);
   registry.add("game/DragPreview", build_drag_preview);

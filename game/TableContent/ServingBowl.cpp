@@ -76,8 +76,9 @@ std::unique_ptr<fw::Node> ServingBowl::build_scene() {
   box(*foods, "Food3", {{232, 34}, {96, 96}});
   auto* condiments = place(*bowl, std::make_unique<Condiments>(), {at, {400, 260}});
   box(*condiments, "Condiments1", {{152, 58}, {96, 96}});
-  // Set down beside the bowl, a little larger than on the ticket.
-  auto* drink = place(*bowl, std::make_unique<Drink>(), {{506, 130}, {114, 170}});
+  // Set down on the counter beside the bowl, its foot level with the bowl's, a little larger
+  // than on the ticket.
+  auto* drink = place(*bowl, std::make_unique<Drink>(), {{506, 170}, {114, 170}});
   auto* glass = box(*drink, "Drink", {{7, 50}, {100, 100}});
   glass->set_pivot_offset({50, 100});
   glass->set_scale({1.3, 1.3});

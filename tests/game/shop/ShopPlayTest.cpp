@@ -199,6 +199,22 @@ TEST_F(ShopPlayTest, ServingTheFirstCustomer) {
   EXPECT_EQ(pm().orders_result, (std::vector<bool>{true, true, false, false}));
 }
 
+TEST_F(ShopPlayTest, TheTableIsOutOfReachWhileTheCustomerWalksIn) {
+  ASSERT_TRUE(cover()->visible());
+  hold(button("Sauce_dashi_stock"), 20);
+  auto* noodle = map->find_as<game::Noodle>("TableContent/Body/NoodleArea/CookingArea/NoodleContainer/Noodle_1");
+  ASSERT_NE(noodle, nullptr);
+  drag(centre(noodle), centre(pot));
+  ASSERT_TRUE(cover()->visible()) << "she arrived before the hands were tried";
+  EXPECT_EQ(bowl().sauce_fill_amount, 0);
+  EXPECT_FALSE(pot->cooking);
+
+  // Once she has spoken, the same hands reach the table.
+  greet();
+  drag(centre(noodle), centre(pot));
+  EXPECT_TRUE(pot->cooking);
+}
+
 TEST_F(ShopPlayTest, CustomersLeaveAndTheLastOneEndsTheGame) {
   greet();
   // Empty bowls until Marumi has had enough.

@@ -4,8 +4,11 @@
 #include "framework/ui/BaseButton.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/TextureRect.h"
+#include "framework/core/Rng.h"
+#include "game/GameProgram.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
+#include "game/PlayerManager.h"
 #include "game/Services.h"
 #include "game/TableContent/SauceLevel.h"
 
@@ -29,6 +32,10 @@ void ShopDemo::register_in(fw::SceneRegistry& registry) {
                                                   {"game/demos/ShopDemo/rating", Moment::Rating}};
   for (const auto& [id, moment] : demos) {
     registry.add(id, [&registry, moment = moment] {
+      // Every draw of the game seeded alike (orders, reactions, soups), so a demo plays the same
+      // way each time and the pictures made from it can be remade as they were.
+      fw::Rng::fix_seeds(20240611);
+      fw::Rng::global().randomize();
       std::unique_ptr<fw::Node> map = registry.instance("game/Map");
       if (!map) return map;
       // First in the screen, so the state it sets is there before the customer arrives.
@@ -43,17 +50,33 @@ void ShopDemo::enter_tree() {
   Globals& g = globals();
   if (g.difficulty.is_null()) g.game_mode("normal");
   if (moment_ == Moment::LaterStage) {
-    // Marumi, well fed, back at the counter from a save.
+    // Marumi back at the counter from a save, 51 orders and 22 minutes into her visit. Those
+    // orders are replayed through the game's own rules (seven of them failed), so her stage,
+    // mood, weight, growth, accuracy and the ingredients unlocked agree as in a real play.
     g.current_character = "Marumi";
-    g.current_body_type = "_body_type_3";
-    g.correct_orders = 44;
-    g.characters["Marumi"]["mood"] = 82;
-    g.set_mood(82);
-    g.character_weight = fw::Value::Table{{"pounds", 431}, {"scale", fw::Vec2{1.44, 1.44}},
-                                          {"position", fw::Vec2{-220, -220}}};
-    for (const char* key : {"Foods_2", "Foods_3", "Foods_4", "Foods_5", "Foods_6", "Foods_7",
-                            "Sauce_unsweetened_soy_milk", "Condiment_1", "Sauce_pork_stock"})
-      ingredients_manager().unclock_foods_menu.as_list().push_back(key);
+    g.set_mood(static_cast<int>(g.characters["Marumi"]["mood"].as_int()));
+    PlayerManager& pm = player_manager();
+    GameProgram& gp = game_program();
+    fw::Value& weight = g.character_weight;
+    for (int i = 0; i < 51; ++i) {
+      const bool satisfied = i % 7 != 3;
+      pm.orders_result.push_back(satisfied);
+      gp.mood_and_weight(satisfied);
+      if (!satisfied) continue;
+      gp.check_correct_order();
+      weight["pounds"] = weight["pounds"].as_int() + static_cast<int64_t>(fw::Rng::global().randf_range(5, 10));
+      // The growth a satisfied order gives the figure, carried in the weight.
+      const fw::Vec2 scale = weight["scale"].as_vec2().is_zero() ? fw::Vec2{1, 1} : weight["scale"].as_vec2();
+      weight["scale"] = scale + fw::Vec2{0.01, 0.01};
+      weight["position"] = weight["position"].as_vec2() - fw::Vec2{5, 5};
+    }
+    g.characters["Marumi"]["mood"] = g.mood();
+    g.order_accuracy = PlayerManager::check_order_accuracy(pm.orders_result);
+    g.time = fw::Value::List{12, 22};
+    // A player this far along has long since cooked her first noodle and seen the condiment
+    // notice.
+    g.notif_cond["noodle_notif"] = false;
+    g.notif_cond["condiment_notif"] = true;
   }
 }
 

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -41,10 +44,41 @@ const char* gl_renderer_string() {
 int modifiers_shift(Uint16 mod) { return (mod & KMOD_SHIFT) != 0; }
 }  // namespace
 
+struct WindowedBackend::BenchHooks {
+  std::FILE* out = nullptr;
+  double last_cpu = 0;
+  long frame = 0;
+  long long pixels = 0;
+  bool hold = false;
+  Vec2 at;
+  long from = 0, to = 0;
+  ~BenchHooks() {
+    if (out) std::fclose(out);
+  }
+  static double thread_cpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  }
+};
+
 WindowedBackend::WindowedBackend() : WindowedBackend(Options{}) {}
 WindowedBackend::WindowedBackend(Options options) : options_(std::move(options)) {}
 
 WindowedBackend::~WindowedBackend() { close(); }
+
+void WindowedBackend::bench_frame(App& app) {
+  BenchHooks& b = *bench_;
+  const double cpu = BenchHooks::thread_cpu();
+  if (b.frame > 0 && b.out) std::fprintf(b.out, "%ld %.4f %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels);
+  b.last_cpu = cpu;
+  b.pixels = 0;
+  ++b.frame;
+  if (b.hold && (b.frame == b.from || b.frame == b.to)) {
+    app.tree().push_input(InputEvent::mouse_motion(b.at));
+    app.tree().push_input(InputEvent::mouse_button(b.at, b.frame == b.from));
+  }
+}
 
 std::string WindowedBackend::describe() const {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -88,6 +122,18 @@ bool WindowedBackend::open(App& app) {
     if (!create_renderer(other)) {
       log::error(std::string("no renderer works for this window: ") + SDL_GetError());
       return false;
+    }
+  }
+  const char* frames_file = std::getenv("RAMEN_COUNTER_BENCH_FRAMES");
+  const char* hold = std::getenv("RAMEN_COUNTER_BENCH_HOLD");
+  if ((frames_file && *frames_file) || (hold && *hold)) {
+    bench_ = std::make_unique<BenchHooks>();
+    if (frames_file && *frames_file && !(bench_->out = std::fopen(frames_file, "w")))
+      log::warn(std::string("cannot write the frame log ") + frames_file);
+    double x = 0, y = 0;
+    if (hold && std::sscanf(hold, "%lf,%lf,%ld,%ld", &x, &y, &bench_->from, &bench_->to) == 4) {
+      bench_->hold = true;
+      bench_->at = {x, y};
     }
   }
   display_ = std::make_unique<WindowDisplayServer>(window_);
@@ -138,6 +184,7 @@ void WindowedBackend::destroy_renderer() {
 }
 
 void WindowedBackend::close() {
+  bench_.reset();
   if (display_) {
     if (&display_server() == display_.get()) set_display_server(nullptr);
     display_.reset();
@@ -255,6 +302,7 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
 }
 
 bool WindowedBackend::pump_events(App& app) {
+  if (bench_) bench_frame(app);
   SDL_Event e;
   bool keep_going = true;
   while (SDL_PollEvent(&e)) {
@@ -265,6 +313,7 @@ bool WindowedBackend::pump_events(App& app) {
 }
 
 void WindowedBackend::present(SceneTree& tree) {
+  pixels_drawn_ = 0;
   if (!renderer_ || suspended_) return;
   list_.clear();
   // The canvas's own ground, then the screens; the bars around it are the clear colour.
@@ -281,6 +330,7 @@ void WindowedBackend::present(SceneTree& tree) {
   if (kind_ == RendererKind::Software) draw_software(whole);
   else draw_accelerated();
   std::swap(list_, last_);
+  if (bench_) bench_->pixels += pixels_drawn_;
 }
 
 void WindowedBackend::draw_accelerated() {
@@ -288,8 +338,9 @@ void WindowedBackend::draw_accelerated() {
   list_.replay(*canvas_);
   canvas_->end_frame();
   SDL_RenderPresent(renderer_);
-  const Vec2 out = output_box_.viewport().size;
-  pixels_drawn_ = static_cast<long long>(out.x * out.y);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  pixels_drawn_ = static_cast<long long>(ow) * oh;
   ++drawn_;
 }
 
@@ -304,7 +355,6 @@ void WindowedBackend::draw_software(bool whole) {
     ++skipped_;
     return;
   }
-  pixels_drawn_ = 0;
   for (const PixelBox& b : boxes) pixels_drawn_ += b.area();
   ++drawn_;
   if (partial_.drew_everything()) {

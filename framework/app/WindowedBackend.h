@@ -59,7 +59,8 @@ class WindowedBackend : public AppBackend {
   // Frames presented and frames skipped because nothing changed.
   long frames_drawn() const { return drawn_; }
   long frames_skipped() const { return skipped_; }
-  // Output pixels drawn by the last frame presented (software renderer: only the changed ones).
+  // Output pixels drawn by the latest frame (software renderer: only the changed ones; 0 when
+  // it drew nothing).
   long long pixels_drawn() const { return pixels_drawn_; }
   // Draws the next frame even if it looks the same (after a resize, an expose, ...).
   void invalidate() { force_redraw_ = true; }
@@ -74,6 +75,15 @@ class WindowedBackend : public AppBackend {
   // changed, unless `whole`.
   void draw_software(bool whole);
   void draw_accelerated();
+
+  // Developer hooks for the frame benchmark (bench/shop_frame.sh), read when the window opens:
+  //   RAMEN_COUNTER_BENCH_FRAMES=FILE      one line a frame: its number, the CPU time the
+  //                                        game's thread spent on it (ms), the pixels drawn
+  //   RAMEN_COUNTER_BENCH_HOLD=X,Y,FROM,TO the left button held down at canvas point X,Y from
+  //                                        frame FROM until frame TO
+  struct BenchHooks;
+  void bench_frame(App& app);
+  std::unique_ptr<BenchHooks> bench_;
 
   Options options_;
   SDL_Window* window_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/render/Damage.h"
 #include "framework/render/TextureCache.h"
 
 namespace fw {
@@ -75,7 +76,15 @@ ScaledTextures::~ScaledTextures() {
   while (!copies_.empty()) drop(copies_.begin());
 }
 
-void ScaledTextures::drop(std::map<Key, Entry>::iterator it) {
+std::size_t ScaledTextures::KeyHash::operator()(const Key& k) const {
+  SignatureHash h;
+  h.add(k.source);
+  const int parts[8] = {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip, static_cast<int>(k.tint)};
+  h.add(parts);
+  return static_cast<std::size_t>(h.value());
+}
+
+void ScaledTextures::drop(Map::iterator it) {
   TextureCache::account(it->second.copy.texture, -1);
   if (it->second.copy.texture) SDL_DestroyTexture(it->second.copy.texture);
   bytes_ -= it->second.bytes;
@@ -132,17 +141,12 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
 }
 
 void ScaledTextures::limit_tints(const Key& key) {
-  Key first = key;
-  first.tint = 0;
-  auto same_plain = [&key](const Key& k) {
-    return k.source == key.source && k.sx == key.sx && k.sy == key.sy && k.sw == key.sw && k.sh == key.sh &&
-           k.w == key.w && k.h == key.h && k.flip == key.flip;
-  };
+  // A scan of all copies, but only when a tinted copy is made.
   for (;;) {
     int tinted = 0;
     auto oldest = copies_.end();
-    for (auto it = copies_.lower_bound(first); it != copies_.end() && same_plain(it->first); ++it) {
-      if (it->first.tint == kUntinted) continue;
+    for (auto it = copies_.begin(); it != copies_.end(); ++it) {
+      if (it->first.tint == kUntinted || !it->first.same_plain(key)) continue;
       ++tinted;
       if (it->second.last_use != frame_ && (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;

@@ -17,8 +17,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Texture SDL_Texture;
@@ -34,10 +33,15 @@ class ScaledTextures {
     int w = 0, h = 0;                    // the size drawn
     int flip = 0;                        // SDL_RendererFlip bits
     std::uint32_t tint = kUntinted;      // colour and alpha multiplied in, 0xRRGGBBAA
-    bool operator<(const Key& o) const {
-      return std::tie(source, sx, sy, sw, sh, w, h, flip, tint) <
-             std::tie(o.source, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip, o.tint);
+    bool operator==(const Key& o) const = default;
+    // The same image, part, size and flip (whatever the tint).
+    bool same_plain(const Key& o) const {
+      return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && w == o.w && h == o.h &&
+             flip == o.flip;
     }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
   };
   static constexpr std::uint32_t kUntinted = 0xFFFFFFFFu;
   // Tinted copies kept per plain one.
@@ -79,7 +83,8 @@ class ScaledTextures {
     std::int64_t bytes = 0;
     std::uint64_t last_use = 0;
   };
-  void drop(std::map<Key, Entry>::iterator it);
+  using Map = std::unordered_map<Key, Entry, KeyHash>;
+  void drop(Map::iterator it);
   // A new streaming texture of `key`'s size filled by `fill` (given a locked ARGB surface).
   template <typename Fill>
   Copy make(const Key& key, Fill fill);
@@ -88,7 +93,7 @@ class ScaledTextures {
   void limit_tints(const Key& key);
 
   SDL_Renderer* renderer_;
-  std::map<Key, Entry> copies_;
+  Map copies_;
   std::int64_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;

@@ -193,6 +193,60 @@ TEST(Render, AFadingImageKeepsAFewCopiesNotOneAFrame) {
   SDL_FreeSurface(surface);
 }
 
+TEST(Render, EachItemIsDrawnUnderItsOwnGlobalTransformAndModulation) {
+  // Items in items, plain nodes between them and a layer that starts afresh: what the renderer
+  // hands each item's draw is what the item itself reports.
+  struct Seen {
+    const fw::CanvasItem* item;
+    fw::Transform2D transform;
+    Color modulate;
+  };
+  std::vector<Seen> seen;
+  class Recorder : public fw::Node2D {
+   public:
+    Recorder(std::string name, std::vector<Seen>& seen) : Node2D(std::move(name)), seen_(seen) {}
+    void draw(fw::Canvas& c) override { seen_.push_back({this, c.transform(), c.modulate()}); }
+
+   private:
+    std::vector<Seen>& seen_;
+  };
+  fw::SceneTree tree;
+  auto* a = tree.root()->add<Recorder>("A", seen);
+  a->set_position({100, 50});
+  a->set_rotation(0.3);
+  a->set_scale({1.5, 0.8});
+  a->set_modulate(Color(0.9, 0.8, 0.7, 0.9));
+  auto* plain = a->add<fw::Node>("Plain");
+  auto* b = plain->add<Recorder>("B", seen);
+  b->set_position({-20, 40});
+  b->set_rotation(-1.1);
+  b->set_self_modulate(Color(1, 0.5, 1, 0.5));
+  auto* c = b->add<Recorder>("C", seen);
+  c->set_scale({-1, 2});
+  c->set_modulate(Color(0.5, 1, 1, 1));
+  auto* layer = c->add<fw::CanvasLayer>("Layer", 3);
+  layer->set_offset({7, 9});
+  auto* d = layer->add<Recorder>("D", seen);
+  d->set_position({30, 30});
+  auto* e = d->add<Recorder>("E", seen);
+  e->set_rotation(0.7);
+  e->set_modulate(Color(0.2, 0.4, 0.6, 0.8));
+  fw::RecordingCanvas canvas;
+  EXPECT_EQ(fw::TreeRenderer::render(tree.root(), canvas), 5);
+  ASSERT_EQ(seen.size(), 5u);
+  for (const Seen& s : seen) {
+    const fw::Transform2D want = s.item->global_transform();
+    const Color tint = s.item->global_modulate() * s.item->self_modulate();
+    const double got_t[6] = {s.transform.a, s.transform.b, s.transform.c, s.transform.d, s.transform.tx, s.transform.ty};
+    const double want_t[6] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got_t[k], want_t[k], 1e-9) << s.item->name();
+    EXPECT_NEAR(s.modulate.r, tint.r, 1e-12) << s.item->name();
+    EXPECT_NEAR(s.modulate.g, tint.g, 1e-12) << s.item->name();
+    EXPECT_NEAR(s.modulate.b, tint.b, 1e-12) << s.item->name();
+    EXPECT_NEAR(s.modulate.a, tint.a, 1e-12) << s.item->name();
+  }
+}
+
 TEST(Render, IdleFramesRecordTheSameListAndReuseRasterisedText) {
   fw::SceneTree tree;
   std::string caption = "Tonkotsu";

@@ -209,7 +209,7 @@ std::unique_ptr<fw::Node> build_speech_box() {
   bubble->set_flip_h(true);
   bubble->set_pivot_offset({740, 150});
   auto* text = bubble->add<fw::RichTextLabel>("Text");
-  text->set_rect({52, 50, 590, 130});
+  text->set_rect({44, 46, 616, 136});
   text->set_font_size_override(type::h3);
   text->set_default_color_override(palette::ink);
   text->set_mouse_filter(fw::MouseFilter::Ignore);

@@ -1,6 +1,8 @@
 // The speech box: order lines start the order when they end, reactions start nothing, and a
 // line can be skipped only in its first three seconds.
 #include "ShopFixture.h"
+#include "framework/render/AssetMetrics.h"
+#include "framework/ui/Theme.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/ui/BaseButton.h"
 #include "framework/ui/ColorRect.h"
@@ -8,6 +10,7 @@
 #include "game/Dialog.h"
 #include "game/SpeechBox.h"
 #include "game/WalkthroughPhases.h"
+#include "game/ui/HouseStyle.h"
 
 namespace gametest {
 namespace {
@@ -112,6 +115,35 @@ TEST_F(SpeechBoxTest, InTheWalkthroughTheOrderLineMovesToPhaseOneAfterTheOrder) 
   EXPECT_EQ(orders, 1);
   EXPECT_EQ(phases_when_ordered, 0u);
   EXPECT_EQ(walkthrough->phases, (std::vector<int>{1}));
+}
+
+TEST_F(SpeechBoxTest, EveryLineFitsOnTheBubblesPaperAboveItsSkipButton) {
+  // Measured with the game's own fonts and look.
+  fw::AssetMetrics metrics;
+  fw::set_metrics(&metrics);
+  game::HouseStyle::install();
+  fw::RichTextLabel* text = box->text_label();
+  const fw::Rect2 room = text->get_rect();
+  // The paper of the bubble (turned to point right), inside its outline, in the bubble's frame.
+  const double paper_left = 20 + 12, paper_right = 676 - 12;
+  const double skip_top = skip()->get_rect().position.y;
+  for (const fw::Value* pool : {&game::dialog().dialog, &game::dialog().compliment_dialog_table,
+                                &game::dialog().complain_dialog_table}) {
+    for (const auto& [key, entry] : pool->as_table()) {
+      const std::string line = entry["content"][0].as_text();
+      text->set_text(line);
+      SCOPED_TRACE(line);
+      EXPECT_LE(text->content_height(), room.size.y);
+      EXPECT_LE(room.position.y + text->content_height(), skip_top);
+      for (const auto& l : text->layout())
+        for (const auto& piece : l.pieces) {
+          EXPECT_GE(room.position.x + l.x + piece.x, paper_left);
+          EXPECT_LE(room.position.x + l.x + piece.x + piece.width, paper_right);
+        }
+    }
+  }
+  fw::Theme::reset_current();
+  fw::set_metrics(nullptr);
 }
 
 }  // namespace

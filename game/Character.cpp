@@ -64,6 +64,7 @@ void Character::ready() {
   holder_ = find_as<fw::Node2D>("Walker/Figure");
   anim_ = find_as<fw::AnimationPlayer>("PlayerAnimation");
   leave_delay_ = find_as<fw::Timer>("CDBeforeCharacterLeave");
+  stage_anim_ = find_as<fw::AnimationPlayer>("StageAnimation");
   hum_ = find_as<fw::AudioPlayer>("FemaleHUm");
   angry_ = find_as<fw::AudioPlayer>("FemalAngry");
   if (parent()) signage_ = dynamic_cast<LevelSignage*>(parent()->find("LevelSignage"));
@@ -162,11 +163,14 @@ void Character::refresh_figure() {
     return;
   }
   if (previous_body_type.is_text() && previous_body_type.as_text() == g.current_body_type) return;
+  // A new stage after another (not her first figure of the visit) fills out with a little bulge.
+  const bool grew = previous_body_type.is_text();
   previous_body_type = g.current_body_type;
   const Value* table = stages();
   const Value* entry = table ? table->as_table().find(g.current_body_type) : nullptr;
   if (!entry) return;
   show_scene((*entry)["texture"].as_text(), entry);
+  if (grew && stage_anim_) stage_anim_->play("grow");
   const std::vector<std::string> keys = table->as_table().keys();
   if (!keys.empty() && keys.back() == g.current_body_type) game_program()._character_leave();
 }

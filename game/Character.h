@@ -72,6 +72,7 @@ class Character : public fw::Node2D {
 
   fw::Node2D* holder_ = nullptr;
   fw::AnimationPlayer* anim_ = nullptr;
+  fw::AnimationPlayer* stage_anim_ = nullptr;  // "grow": a new stage's figure fills out
   fw::Timer* leave_delay_ = nullptr;
   fw::AudioPlayer* hum_ = nullptr;
   fw::AudioPlayer* angry_ = nullptr;

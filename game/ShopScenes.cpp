@@ -146,8 +146,22 @@ std::vector<std::pair<double, Vec2>> walk_keys(Vec2 from, Vec2 to, double length
 std::unique_ptr<fw::Node> build_character() {
   auto c = std::make_unique<Character>("Character");
   auto* walker = c->add<fw::Node2D>("Walker");
-  walker->add<fw::Node2D>("Figure");
+  auto* holder = walker->add<fw::Node2D>("Figure");
   auto* anim = c->add<fw::AnimationPlayer>("PlayerAnimation");
+  {
+    // A new body stage fills out sideways with a little wobble, about the growth centre, so
+    // the change of figure reads as her growing and her head keeps its height.
+    auto* stage = c->add<fw::AnimationPlayer>("StageAnimation");
+    Animation a(0.5);
+    const double cx = CustomerFigure::kGrowthCentre.x;
+    a.track<double>(
+        [holder, cx](const double& w) {
+          holder->set_scale({w, 1});
+          holder->set_position({cx * (1 - w), 0});
+        },
+        {{0.0, 1.0}, {0.16, 1.07}, {0.32, 1.0}, {0.42, 1.02}, {0.5, 1.0}}, Interpolation::Linear, holder);
+    stage->add_animation("grow", std::move(a));
+  }
   auto leave_timer = std::make_unique<fw::Timer>("CDBeforeCharacterLeave", 1.6, true);
   c->add_child(std::move(leave_timer));
   sound(*c, "FemaleHUm", "hum.wav");
@@ -223,8 +237,10 @@ std::unique_ptr<fw::Node> build_speech_box() {
     Animation a(length);
     a.track<Vec2>([bubble](const Vec2& s) { bubble->set_scale(s); },
                   {{0.0, {0.7, 0.7}}, {0.16, {1.04, 1.04}}, {0.26, {1, 1}}}, Interpolation::Linear, bubble);
+    // It fades in as it pops up, and out over its last moment instead of vanishing.
     a.track<Color>([bubble](const Color& c) { bubble->set_modulate(c); },
-                   {{0.0, {1, 1, 1, 0}}, {0.14, {1, 1, 1, 1}}}, Interpolation::Linear, bubble);
+                   {{0.0, {1, 1, 1, 0}}, {0.14, {1, 1, 1, 1}}, {length - 0.25, {1, 1, 1, 1}}, {length, {1, 1, 1, 0}}},
+                   Interpolation::Linear, bubble);
     a.track<double>([text](const double& p) { text->set_percent_visible(p); },
                     {{0.0, 0.0}, {reveal_from, 0.0}, {reveal_to, 1.0}}, Interpolation::Linear, text);
     return a;

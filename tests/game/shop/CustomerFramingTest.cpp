@@ -156,8 +156,14 @@ TEST_F(CustomerFramingTest, AGrowingCustomerKeepsHerHeadBetweenTheReadoutsAndThe
     for (int order = 1; order <= 65; ++order) {
       judge(true);
       ASSERT_NEAR(character->figure()->scale().x, 1 + order * 0.01, 1e-9);
+      // While she takes the bowl in (a new stage filling out), she never looks thinner than
+      // before, and her head stays below the readouts.
+      for (int f = 0; f < 36; ++f) {
+        EXPECT_GE(figure_bounds().size.x, width - 1e-6) << order << " bowls, frame " << f;
+        EXPECT_GE(head().position.y, readouts_bottom) << order << " bowls, frame " << f;
+        frames(1);
+      }
       ASSERT_NO_FATAL_FAILURE(expect_framed(std::to_string(order) + " bowls grown"));
-      EXPECT_GE(figure_bounds().size.x, width);
       width = figure_bounds().size.x;
       if (HasFailure()) return;
     }

@@ -448,7 +448,7 @@ void SdlCanvas::draw_line(Vec2 from, Vec2 to, double width, const Color& color) 
 }
 
 void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint) {
-  if ((!source.texture && !source.pixels && source.id == 0) || dest.size.x == 0 || dest.size.y == 0) return;
+  if ((!source.texture && source.id == 0) || dest.size.x == 0 || dest.size.y == 0) return;
   const Color m = modulate_ * tint;
   if (m.a <= 0) return;
   const Rect2 part = src.value_or(Rect2(0, 0, source.width, source.height));
@@ -541,10 +541,15 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
   const SDL_Rect* from = &sr;
   SDL_Color apply = mod;
   if (!direct) {
-    SDL_Surface* made = nullptr;
-    if (!source.pixels && source.make_pixels && !scaled_.has(key)) made = source.make_pixels();
-    const ScaledTextures::Copy copy = scaled_.get(key, made ? made : source.pixels, source.nearest);
-    if (made) SDL_FreeSurface(made);
+    SDL_Surface* pixels = nullptr;
+    bool locked = false;
+    if (!scaled_.has(key)) {
+      if (source.make_pixels) pixels = source.make_pixels();
+      else if (source.texture) locked = SDL_LockTextureToSurface(source.texture, nullptr, &pixels) == 0 && pixels;
+    }
+    const ScaledTextures::Copy copy = scaled_.get(key, pixels, source.nearest);
+    if (locked) SDL_UnlockTexture(source.texture);
+    else if (pixels) SDL_FreeSurface(pixels);
     if (copy.texture) {
       texture = copy.texture;
       opaque = copy.opaque;
@@ -564,7 +569,7 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
   const TextureCache::Entry& e = textures_.get(resource_path);
-  const Source source{e.texture, e.width, e.height, e.pixels, e.id, e.stand_in, e.opaque};
+  const Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
   // The stand-in tile has its own size: a region of the missing image means nothing for it.
   blit(source, dest, e.stand_in ? std::nullopt : src, tint);
 }
@@ -636,9 +641,9 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
     return;
   }
   const double k = px / static_cast<double>(style.size);  // texels per local unit
-  const Source fill{line->fill, line->width, line->height, line->fill_pixels, line->id * 2 + 1, false, false};
+  const Source fill{line->fill, line->width, line->height, line->id * 2 + 1, false, false, {}};
   const Source outline{line->outline, line->width + 2 * outline_px, line->height + 2 * outline_px,
-                       line->outline_pixels, line->id * 2 + 2, false, false};
+                       line->id * 2 + 2, false, false, {}};
   const double o = style.outline > 0 ? style.outline : 0.0;
   if (axis_aligned(t) && t.a > 0 && t.d > 0) {
     // Upright text lands on whole pixels: no blur from a half-pixel offset.

@@ -85,15 +85,16 @@ class SdlCanvas : public Canvas {
   // Sends the triangles gathered in `verts_`/`indices_` (textured with `texture`, whose
   // identity is `id`).
   void flush(SDL_Texture* texture = nullptr, std::uint64_t id = 0);
-  // What `blit` draws from: a texture, and on the software renderer its pixels and identity.
+  // What `blit` draws from: a texture, and on the software renderer its identity and where
+  // copies get its pixels — by locking the texture (ARGB, streaming), or from `make_pixels`.
   struct Source {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    SDL_Surface* pixels = nullptr;  // 32-bit ARGB, for stretched copies
     std::uint64_t id = 0;
     bool nearest = false;  // stretched without filtering
     bool opaque = false;   // every pixel has full alpha
-    // Makes `pixels` (an owned surface) only when a copy is to be made from them.
+    // Makes the pixels (an owned 32-bit ARGB surface) when the texture cannot be locked; only
+    // called when a copy is to be made.
     std::function<SDL_Surface*()> make_pixels;
   };
   // Draws `source` (its part `src`, in texels) into the local rectangle `dest`.

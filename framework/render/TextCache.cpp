@@ -17,8 +17,6 @@ void TextCache::release(Line& line) {
   TextureCache::account(line.outline, -1);
   if (line.fill) SDL_DestroyTexture(line.fill);
   if (line.outline) SDL_DestroyTexture(line.outline);
-  if (line.fill_pixels) SDL_FreeSurface(line.fill_pixels);
-  if (line.outline_pixels) SDL_FreeSurface(line.outline_pixels);
   line = {};
 }
 
@@ -27,17 +25,17 @@ TextCache::~TextCache() {
 }
 
 SDL_Texture* TextCache::render(const std::string& utf8, const TextStyle& style, int pixel_size,
-                               int outline_px, int* w, int* h, SDL_Surface** pixels) {
+                               int outline_px, int* w, int* h) {
   TTF_Font* font = FontLibrary::shared().font(style, pixel_size);
   if (!font) return nullptr;
   TTF_SetFontOutline(font, outline_px);
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   TTF_SetFontOutline(font, 0);
   if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_Texture* t = software_ ? TextureCache::lockable_texture(renderer_, s, nullptr, nullptr, {})
+                             : SDL_CreateTextureFromSurface(renderer_, s);
   *w = s->w;
   *h = s->h;
-  if (t && software_) *pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -56,11 +54,11 @@ const TextCache::Line* TextCache::get(const std::string& utf8, const TextStyle& 
     return &it->second;
   }
   Line line;
-  line.fill = render(utf8, style, pixel_size, 0, &line.width, &line.height, &line.fill_pixels);
+  line.fill = render(utf8, style, pixel_size, 0, &line.width, &line.height);
   if (!line.fill) return nullptr;
   if (outline_px > 0) {
     int ow = 0, oh = 0;
-    line.outline = render(utf8, style, pixel_size, outline_px, &ow, &oh, &line.outline_pixels);
+    line.outline = render(utf8, style, pixel_size, outline_px, &ow, &oh);
     line.outline_px = outline_px;
   }
   SignatureHash id;

@@ -1,8 +1,8 @@
 // TextCache: rasterised lines of text for one SDL renderer, so a label that does not change is
 // drawn from the same texture every frame instead of being shaped and rasterised again.
 // Text is rasterised white and tinted when drawn, so a colour change costs nothing. Lines not
-// drawn for a few seconds are dropped. On SDL's software renderer a line also keeps its pixels,
-// for copies stretched to another size (text drawn under a scale that is not upright).
+// drawn for a few seconds are dropped. On SDL's software renderer the lines are lockable ARGB
+// textures, from which copies are made (tinted, or stretched under a scale that is not upright).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,6 @@
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Texture SDL_Texture;
-typedef struct SDL_Surface SDL_Surface;
 
 namespace fw {
 
@@ -26,9 +25,6 @@ class TextCache {
     int width = 0, height = 0;       // of the fill texture
     int outline_px = 0;
     std::uint64_t last_use = 0;
-    // Software renderer only: the pixels of both textures (32-bit ARGB).
-    SDL_Surface* fill_pixels = nullptr;
-    SDL_Surface* outline_pixels = nullptr;
     std::uint64_t id = 0;  // identity of the line (face, size, outline and text)
   };
 
@@ -51,7 +47,7 @@ class TextCache {
  private:
   using Key = std::tuple<std::string, int, bool, int, std::string>;  // face, size, italic, outline, text
   SDL_Texture* render(const std::string& utf8, const TextStyle& style, int pixel_size, int outline_px,
-                      int* w, int* h, SDL_Surface** pixels);
+                      int* w, int* h);
   static void release(Line& line);
 
   SDL_Renderer* renderer_;

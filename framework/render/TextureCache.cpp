@@ -36,23 +36,32 @@ bool TextureCache::is_software(SDL_Renderer* renderer) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), software_(is_software(renderer)) {}
 
-void TextureCache::keep_pixels(Entry& e, SDL_Surface* surface, const std::string& identity) {
-  if (!software_ || !surface) return;
-  e.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!e.pixels) return;
-  e.opaque = ScaledTextures::is_opaque(e.pixels);
-  SignatureHash h;
-  h.text(identity);
-  e.id = h.value();
-  PerfCounters::add_texture_bytes(static_cast<std::int64_t>(e.pixels->h) * e.pixels->pitch);
+SDL_Texture* TextureCache::make_texture(SDL_Surface* surface, Entry* e, const std::string& identity) {
+  if (!surface) return nullptr;
+  if (!software_) return SDL_CreateTextureFromSurface(renderer_, surface);
+  return lockable_texture(renderer_, surface, e ? &e->opaque : nullptr, e ? &e->id : nullptr, identity);
+}
+
+SDL_Texture* TextureCache::lockable_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque,
+                                            std::uint64_t* id, const std::string& identity) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  if (t && opaque) *opaque = ScaledTextures::is_opaque(argb);
+  SDL_FreeSurface(argb);
+  if (t && id) {
+    SignatureHash h;
+    h.text(identity);
+    *id = h.value();
+  }
+  return t;
 }
 
 void TextureCache::release(Entry& e) {
-  if (e.pixels) {
-    PerfCounters::add_texture_bytes(-static_cast<std::int64_t>(e.pixels->h) * e.pixels->pitch);
-    SDL_FreeSurface(e.pixels);
-    e.pixels = nullptr;
-  }
   account(e.texture, -1);
   if (e.texture) SDL_DestroyTexture(e.texture);
   e.texture = nullptr;
@@ -83,8 +92,7 @@ const TextureCache::Entry& TextureCache::stand_in() {
         SDL_Rect cell{cx, cy, kStandInCell, kStandInCell};
         SDL_FillRect(s, &cell, ((cx + cy) / kStandInCell) % 2 ? dark : magenta);
       }
-    stand_in_.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    if (stand_in_.texture) keep_pixels(stand_in_, s, "stand-in");
+    stand_in_.texture = make_texture(s, &stand_in_, "stand-in");
     SDL_FreeSurface(s);
   }
   if (stand_in_.texture) {
@@ -104,10 +112,9 @@ TextureCache::Entry TextureCache::load(const std::string& resource_path) {
     return stand_in();
   }
   Entry e;
-  e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  e.texture = make_texture(surface, &e, "image:" + resource_path);
   e.width = surface->w;
   e.height = surface->h;
-  if (e.texture) keep_pixels(e, surface, "image:" + resource_path);
   SDL_FreeSurface(surface);
   if (!e.texture) {
     MissingAssets::report("image", resource_path);

@@ -1,7 +1,8 @@
 // TextureCache: the images of one SDL renderer, loaded once per resource path and kept for
 // the run. An image that cannot be read is logged and drawn as a magenta checker tile, so a
-// missing file is plain to see and never stops the game. On SDL's software renderer each image
-// also keeps its pixels (32-bit ARGB), from which `ScaledTextures` makes stretched copies.
+// missing file is plain to see and never stops the game. On SDL's software renderer images are
+// 32-bit ARGB streaming textures, whose pixels can be read by locking them: `ScaledTextures`
+// makes its stretched copies from them without a second copy of every image in memory.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +25,7 @@ class TextureCache {
     int width = 0;
     int height = 0;
     bool stand_in = false;
-    // Software renderer only: the image's pixels, whether all of them are opaque, and an
-    // identity for copies made from them.
-    SDL_Surface* pixels = nullptr;
+    // Software renderer only: whether every pixel is opaque, and an identity for copies.
     bool opaque = false;
     std::uint64_t id = 0;
   };
@@ -50,12 +49,17 @@ class TextureCache {
   static void account(SDL_Texture* texture, int sign);
   // Whether `renderer` is SDL's software renderer.
   static bool is_software(SDL_Renderer* renderer);
+  // A lockable ARGB texture of `surface` (software renderer), telling whether it is opaque and
+  // giving it an identity hashed from `identity` when asked.
+  static SDL_Texture* lockable_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque,
+                                       std::uint64_t* id, const std::string& identity);
 
  private:
   Entry load(const std::string& resource_path);
   const Entry& stand_in();
-  // Keeps `surface` converted to ARGB in `e` (software renderer only).
-  void keep_pixels(Entry& e, SDL_Surface* surface, const std::string& identity);
+  // The texture of `surface`: lockable ARGB on the software renderer (filling `e`'s opacity
+  // and identity), as SDL makes it otherwise.
+  SDL_Texture* make_texture(SDL_Surface* surface, Entry* e, const std::string& identity);
   void release(Entry& e);
 
   SDL_Renderer* renderer_;

@@ -142,7 +142,9 @@ struct Target {
   }
 };
 
-const fw::Transform2D kView{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
+// Two thirds, as the default window; and a letterboxed window of another shape, where the canvas
+// lands at a fraction of a pixel.
+const fw::Transform2D kViews[] = {{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0}, {0.571, 0, 0, 0.571, 17.4, 9.7}};
 const Color kClear(0.1, 0.08, 0.06, 1);
 
 using Scene = std::function<void(int frame, fw::Canvas&)>;
@@ -233,28 +235,32 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
            c.fill_rect(Rect2(8 + (i % 8) * 46, 10 + (i / 8) * 70 + ((i + f) % 3) * 4, 10, 10), Color(1, 1, 0, 0.7));
        }},
   };
-  for (const Case& k : cases) {
+  for (const fw::Transform2D& view : kViews) {
+    // One pair of surfaces for all cases (images load once); each case's first frame is whole.
     Target piecemeal, whole;
-    fw::PartialRedraw partial;
-    long long drawn = 0;
-    for (int frame = 0; frame < 6; ++frame) {
-      fw::DisplayList list;
-      k.scene(frame, list);
-      for (const PixelBox& b : partial.draw(*piecemeal.canvas, list, kView, kClear, Target::kW, Target::kH))
-        drawn += b.area();
-      piecemeal.canvas->end_frame();
-      SDL_RenderFlush(piecemeal.renderer);
-      whole.canvas->begin_frame(kView, kClear);
-      list.replay(*whole.canvas);
-      whole.canvas->end_frame();
-      SDL_RenderFlush(whole.renderer);
-      int differ = 0, first_x = -1, first_y = -1;
-      for (int y = 0; y < Target::kH; ++y)
-        for (int x = 0; x < Target::kW; ++x)
-          if (piecemeal.row(y)[x] != whole.row(y)[x] && differ++ == 0) first_x = x, first_y = y;
-      EXPECT_EQ(differ, 0) << k.what << ", frame " << frame << ": first at " << first_x << "," << first_y;
+    for (const Case& k : cases) {
+      fw::PartialRedraw partial;
+      long long drawn = 0;
+      for (int frame = 0; frame < 6; ++frame) {
+        fw::DisplayList list;
+        k.scene(frame, list);
+        for (const PixelBox& b : partial.draw(*piecemeal.canvas, list, view, kClear, Target::kW, Target::kH))
+          drawn += b.area();
+        piecemeal.canvas->end_frame();
+        SDL_RenderFlush(piecemeal.renderer);
+        whole.canvas->begin_frame(view, kClear);
+        list.replay(*whole.canvas);
+        whole.canvas->end_frame();
+        SDL_RenderFlush(whole.renderer);
+        int differ = 0, first_x = -1, first_y = -1;
+        for (int y = 0; y < Target::kH; ++y)
+          for (int x = 0; x < Target::kW; ++x)
+            if (piecemeal.row(y)[x] != whole.row(y)[x] && differ++ == 0) first_x = x, first_y = y;
+        EXPECT_EQ(differ, 0) << k.what << ", scale " << view.a << ", frame " << frame << ": first at " << first_x
+                             << "," << first_y;
+      }
+      EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";
     }
-    EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";
   }
 }
 

@@ -260,6 +260,7 @@ void SdlCanvas::solid_rect(const SDL_Rect& r, SDL_Color c) {
 
 void SdlCanvas::corner(Vec2 centre, double inner, double outer, double start, SDL_Color color) {
   if (outer <= 0 || color.a == 0) return;
+  if (software_) return corner_pixels(centre, inner, outer, start, color);
   SDL_Color clear = color;
   clear.a = 0;
   const int seg = std::clamp(static_cast<int>(std::ceil(outer * kPi / 2 / 2.5)), 2, 24);
@@ -283,6 +284,47 @@ void SdlCanvas::corner(Vec2 centre, double inner, double outer, double start, SD
     if (disc) indices_.insert(indices_.end(), {base, a, b});
     for (int k = 0; k < per - 1; ++k) indices_.insert(indices_.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
   }
+}
+
+void SdlCanvas::corner_pixels(Vec2 centre, double inner, double outer, double start, SDL_Color color) {
+  // The quarter: which way x and y run from the centre (start -pi/2: right and up, 0: right and
+  // down, pi/2: left and down, pi: left and up).
+  const int quarter = static_cast<int>(std::lround(start / (kPi / 2))) & 3;  // 3, 0, 1, 2
+  const int sx = quarter == 1 || quarter == 2 ? -1 : 1, sy = quarter == 2 || quarter == 3 ? -1 : 1;
+  const int n = static_cast<int>(std::ceil(outer));
+  const int cx = static_cast<int>(std::lround(centre.x)), cy = static_cast<int>(std::lround(centre.y));
+  const Vec2 a(sx > 0 ? cx : cx - n, sy > 0 ? cy : cy - n);
+  Source source;
+  source.width = source.height = n;
+  SignatureHash id;
+  id.text("corner");
+  id.add(inner);
+  id.add(outer);
+  id.add(quarter);
+  id.add(color);
+  source.id = id.value();
+  source.make_pixels = [=]() -> SDL_Surface* {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const bool ring = inner > kFeather;
+    for (int j = 0; j < n; ++j) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(j) * s->pitch);
+      for (int i = 0; i < n; ++i) {
+        // The pixel's centre from the corner's centre; the edge softened over the pixel's width
+        // across it (one pixel along an axis, 1.41 on the diagonal), which is close to the
+        // share of the pixel the ring covers.
+        const double dx = (sx > 0 ? i : n - 1 - i) + 0.5, dy = (sy > 0 ? j : n - 1 - j) + 0.5;
+        const double d = std::hypot(dx, dy);
+        const double across = (dx + dy) / d;
+        double cover = std::clamp((outer - d) / across + 0.5, 0.0, 1.0);
+        if (ring) cover *= std::clamp((d - inner) / across + 0.5, 0.0, 1.0);
+        const Uint32 alpha = static_cast<Uint32>(std::lround(color.a * cover));
+        row[i] = alpha << 24 | static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+      }
+    }
+    return s;
+  };
+  blit_pixels(source, a, a + Vec2(n, n), Rect2(0, 0, n, n), {255, 255, 255, 255});
 }
 
 void SdlCanvas::fill_upright_rounded(double x0, double y0, double x1, double y1, double r, SDL_Color c) {

@@ -76,6 +76,9 @@ class SdlCanvas : public Canvas {
   // A quarter of a ring (or of a disc when `inner` <= 0) in output pixels, starting at
   // `start` radians, with feathered rims: the corners of upright rounded rectangles.
   void corner(Vec2 centre, double inner, double outer, double start, SDL_Color color);
+  // The same on the software renderer, where corners sit on whole pixels: each one rasterised
+  // once (coverage of every pixel by the ring, edges a pixel soft) and drawn from its copy.
+  void corner_pixels(Vec2 centre, double inner, double outer, double start, SDL_Color color);
   // Upright rounded rectangles are cheap rectangles plus four small corners; only the corners
   // go through the triangle rasteriser, which is slow on the software renderer.
   void fill_upright_rounded(double x0, double y0, double x1, double y1, double r, SDL_Color color);

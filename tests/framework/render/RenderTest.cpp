@@ -86,6 +86,47 @@ TEST(Render, RoundedShapesHaveSoftEdgesAndClipsCutDrawing) {
   EXPECT_GT(partial, 0);
 }
 
+TEST(Render, RoundedCornersCoverTheirAreaAtEveryCornerFilledOrStroked) {
+  // A white box (or frame) with corners of radius 20 on black: each 20x20 corner square holds
+  // the quarter disc (or ring), soft-edged, and nothing of it spills past the box.
+  constexpr double kPiHere = 3.14159265358979;
+  struct Case {
+    const char* what;
+    bool stroke;
+    double covered;  // pixels of the corner square inside the shape
+  };
+  const Case cases[] = {{"filled", false, kPiHere / 4 * 20 * 20},
+                        {"stroked 4 wide", true, kPiHere / 4 * (20.0 * 20.0 - 16.0 * 16.0)}};
+  for (const Case& k : cases) {
+    fw::SceneTree tree;
+    tree.root()->add<Painter>([&](fw::Canvas& c) {
+      // A stroke is centred on the box's edge: this one's outside lies on 10..90.
+      if (k.stroke) c.stroke_rounded_rect(Rect2(12, 12, 76, 56), 18, 4, Color(1, 1, 1));
+      else c.fill_rounded_rect(Rect2(10, 10, 80, 60), 20, Color(1, 1, 1));
+    });
+    auto image = fw::OffscreenRenderer::render(tree.root(), {100, 80}, Color(0, 0, 0, 1));
+    ASSERT_TRUE(image);
+    const int corners[4][2] = {{10, 10}, {70, 10}, {10, 50}, {70, 50}};
+    for (const auto& at : corners) {
+      double sum = 0;
+      for (int y = at[1]; y < at[1] + 20; ++y)
+        for (int x = at[0]; x < at[0] + 20; ++x) sum += image->pixel(x, y)[0] / 255.0;
+      EXPECT_NEAR(sum, k.covered, k.covered * 0.02) << k.what << " corner at " << at[0] << "," << at[1];
+      // The square's outermost pixel is outside the curve; its innermost one inside (filled)
+      // or in the hole (stroked).
+      const int ox = at[0] == 10 ? 10 : 89, oy = at[1] == 10 ? 10 : 69;
+      const int ix = at[0] == 10 ? 29 : 70, iy = at[1] == 10 ? 29 : 50;
+      EXPECT_LT(image->pixel(ox, oy)[0], 10) << k.what << " outer pixel";
+      EXPECT_EQ(image->pixel(ix, iy)[0] > 128, !k.stroke) << k.what << " inner pixel";
+    }
+    int spilled = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (x < 10 || x >= 90 || y < 10 || y >= 70) spilled += image->pixel(x, y)[0] > 0;
+    EXPECT_EQ(spilled, 0) << k.what;
+  }
+}
+
 TEST(Render, AMissingImageIsLoggedOnceAndDrawnAsACheckerTile) {
   fw::MissingAssets::forget();
   fw::SceneTree tree;

@@ -522,15 +522,16 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
     else SDL_RenderCopyF(renderer_, source.texture, &sr, &dst);
     return;
   }
-  // Rotated or skewed: a textured quad.
+  // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
+  // renderer ignores a texture's colour mod when it draws triangles.
   if (!source.texture) return;
-  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color corner_colour = mod;
   const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
   const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
   const Vec2 corners[4] = {dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
   const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
-    SDL_Vertex v = vertex(t.apply(corners[i]), white);
+    SDL_Vertex v = vertex(t.apply(corners[i]), corner_colour);
     v.tex_coord = {static_cast<float>(us[i]), static_cast<float>(vs[i])};
     verts_.push_back(v);
   }
@@ -540,8 +541,8 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
     flush(source.texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(source.texture));
     return;
   }
-  SDL_SetTextureColorMod(source.texture, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(source.texture, mod.a);
+  SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source.texture, 255);
   SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
   flush(source.texture, source.id);
 }

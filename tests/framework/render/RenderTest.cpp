@@ -323,3 +323,23 @@ TEST(Render, IdleFramesRecordTheSameListAndReuseRasterisedText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Render, ARotatedImageKeepsItsTint) {
+  // A turned image goes through textured triangles; the tint must reach them too.
+  fw::SceneTree tree;
+  auto* item = tree.root()->add<Painter>([](fw::Canvas& c) {
+    c.draw_texture("assets/ui/shop/background.png", Rect2(-40, -40, 80, 80), Color(0, 1, 0, 1));
+  });
+  item->set_position({64, 64});
+  item->set_rotation(0.4);
+  auto image = fw::OffscreenRenderer::render(tree.root(), {128, 128}, Color(0, 0, 0, 1));
+  ASSERT_TRUE(image);
+  const std::uint8_t* px = image->pixel(64, 64);
+  EXPECT_GT(px[1], 20) << "the image is drawn";
+  EXPECT_LE(px[0], 3) << "red is tinted away";
+  EXPECT_LE(px[2], 3) << "blue is tinted away";
+}
+
+}  // namespace

@@ -416,7 +416,7 @@ std::unique_ptr<fw::Node> build_table() {
   auto* serving = body->add_child(std::make_unique<ServingArea>());
   serving->set_rect({1408, 312, 492, 132});
   area_panel(*serving, "SERVE THE BOWL");
-  struct Spec {
+  struct ButtonLayout {
     const char* name;
     const char* art;
     double x;
@@ -426,8 +426,10 @@ std::unique_ptr<fw::Node> build_table() {
   };
   // Serve cools down until the judged order has closed; Reset only long enough to stop a
   // double click from throwing away a second bowl.
-  for (const Spec& s : {Spec{"ServeBtn", "serve_button.png", 16, "CD_serve_btn", 2.5, "Serve the bowl"},
-                        Spec{"ResetBtn", "reset_button.png", 256, "CD", 1.0, "Start the bowl again"}}) {
+  const ButtonLayout buttons[] = {
+      {"ServeBtn", "serve_button.png", 16, "CD_serve_btn", 2.5, "Serve the bowl"},
+      {"ResetBtn", "reset_button.png", 256, "CD", 1.0, "Start the bowl again"}};
+  for (const ButtonLayout& s : buttons) {
     auto* b = serving->add<fw::TextureButton>(s.name, kShop + s.art);
     b->set_rect({s.x, 40, 220, 84});
     b->set_expand(true);

@@ -16,6 +16,7 @@
 #include "framework/ui/RichTextLabel.h"
 #include "framework/ui/TextureButton.h"
 #include "framework/ui/TextureRect.h"
+#include "game/ui/ElementMakers.h"
 #include "game/Character.h"
 #include "game/CondimentButton.h"
 #include "game/DragNDropPanel.h"
@@ -59,15 +60,7 @@ constexpr double kWalkOutTo = -1900;
 
 // --- small element makers ---
 
-fw::TextureRect* image(fw::Node& parent, const char* name, const std::string& path, const Rect2& rect,
-                       StretchMode mode = StretchMode::Scale) {
-  auto* r = parent.add<fw::TextureRect>(name, path);
-  r->set_expand(true);
-  r->set_stretch_mode(mode);
-  r->set_rect(rect);
-  r->set_mouse_filter(fw::MouseFilter::Ignore);
-  return r;
-}
+using make::image;
 
 fw::Label* label(fw::Node& parent, const char* name, const std::string& text, const Rect2& rect,
                  int size, const Color& color, fw::HAlign align = fw::HAlign::Left) {
@@ -88,12 +81,7 @@ fw::AudioPlayer* sound(fw::Node& parent, const char* name, const char* file, dou
   return p;
 }
 
-fw::Control* box(fw::Node& parent, const char* name, const Rect2& rect) {
-  auto* c = parent.add<fw::Control>(name);
-  c->set_rect(rect);
-  c->set_mouse_filter(fw::MouseFilter::Ignore);
-  return c;
-}
+using make::box;
 
 // The veil that shows the screen cover: it darkens the preparation table while the cover
 // stops the player's hands, and fades in and out with the cover instead of blinking.

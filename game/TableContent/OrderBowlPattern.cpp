@@ -19,6 +19,7 @@
 #include "game/TableContent/SauceLevel.h"
 #include "game/TableContent/TimeOut.h"
 #include "game/TableContent/sauce_level.h"
+#include "game/ui/ElementMakers.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {
@@ -28,16 +29,9 @@ namespace {
 constexpr fw::Color kStampGood{0.0, 0.521569, 0.058824};  // the game's gain green
 constexpr fw::Color kStampBad = fw::Color::hex(0xC8372D);
 
-template <typename T>
-T* place(fw::Node& parent, std::unique_ptr<T> node, fw::Rect2 rect) {
-  node->set_mouse_filter(fw::MouseFilter::Ignore);
-  node->set_rect(rect);
-  return parent.add_child(std::move(node));
-}
-
-fw::Control* box(fw::Node& parent, const char* name, fw::Rect2 rect) {
-  return place(parent, std::make_unique<fw::Control>(name), rect);
-}
+using make::box;
+using make::image;
+using make::place;
 
 // The rating's stamp: paper over the ticket with a thick rim in the rating's colour.
 fw::StyleBox stamp_style(const fw::Color& ink) {
@@ -47,11 +41,6 @@ fw::StyleBox stamp_style(const fw::Color& ink) {
   return box;
 }
 
-fw::TextureRect* image(fw::Node& parent, const char* name, const char* path, fw::Rect2 rect) {
-  auto img = std::make_unique<fw::TextureRect>(name, path);
-  img->set_expand(true);
-  return place(parent, std::move(img), rect);
-}
 
 }  // namespace
 

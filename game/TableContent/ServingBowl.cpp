@@ -5,6 +5,7 @@
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/TextureRect.h"
 #include "game/BowlManager.h"
+#include "game/ui/ElementMakers.h"
 #include "game/TableContent/ServingBowl/Condiments.h"
 #include "game/TableContent/ServingBowl/Drink.h"
 #include "game/TableContent/ServingBowl/Foods.h"
@@ -18,22 +19,9 @@ namespace {
 
 constexpr fw::Color kInk = fw::Color::hex(0x2B2320);
 
-template <typename T>
-T* place(fw::Node& parent, std::unique_ptr<T> node, fw::Rect2 rect) {
-  node->set_mouse_filter(fw::MouseFilter::Ignore);
-  node->set_rect(rect);
-  return parent.add_child(std::move(node));
-}
-
-fw::Control* box(fw::Node& parent, const char* name, fw::Rect2 rect) {
-  return place(parent, std::make_unique<fw::Control>(name), rect);
-}
-
-fw::TextureRect* image(fw::Node& parent, const char* name, const char* path, fw::Rect2 rect) {
-  auto img = std::make_unique<fw::TextureRect>(name, path);
-  img->set_expand(true);
-  return place(parent, std::move(img), rect);
-}
+using make::box;
+using make::image;
+using make::place;
 
 }  // namespace
 

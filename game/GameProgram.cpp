@@ -150,35 +150,34 @@ void GameProgram::register_button(fw::Node* control) {
   if (control) texture_button_node.emplace_back(control);
 }
 
-void GameProgram::check_unlock_item() {
-  const IngredientsManager& im = ingredients_manager();
+template <typename Fn>
+void GameProgram::for_each_table_control(Fn&& fn) {
   // By index: a control may register others while it is uncovered.
   for (std::size_t i = 0; i < texture_button_node.size(); ++i) {
     fw::Node* node = texture_button_node[i].get();
-    auto* control = dynamic_cast<TableControl*>(node);
-    if (!control) continue;
-    const std::string& key = node->name();
+    if (auto* control = dynamic_cast<TableControl*>(node)) fn(*control, node->name());
+  }
+}
+
+void GameProgram::check_unlock_item() {
+  const IngredientsManager& im = ingredients_manager();
+  for_each_table_control([&](TableControl& control, const std::string& key) {
     if (im.is_unlocked(key)) {
       if (contains(key, "Foods") || contains(key, "Sauce") || contains(key, "Condiment"))
-        control->open_cover();
-      control->set_disabled(false);
+        control.open_cover();
+      control.set_disabled(false);
     } else {
-      control->set_disabled(true);
+      control.set_disabled(true);
     }
-  }
+  });
 }
 
 void GameProgram::lock_node_if_sauce_noodle_are_not_picked() {
   const IngredientsManager& im = ingredients_manager();
-  // By index: a control may register others while it is uncovered.
-  for (std::size_t i = 0; i < texture_button_node.size(); ++i) {
-    fw::Node* node = texture_button_node[i].get();
-    auto* control = dynamic_cast<TableControl*>(node);
-    if (!control) continue;
-    const std::string& key = node->name();
+  for_each_table_control([&](TableControl& control, const std::string& key) {
     if ((contains(key, "Foods") || contains(key, "Condiment")) && im.is_unlocked(key))
-      control->set_disabled(!(noodle_exist && sauce_exist));
-  }
+      control.set_disabled(!(noodle_exist && sauce_exist));
+  });
 }
 
 void GameProgram::process(double dt) {

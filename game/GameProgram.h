@@ -82,6 +82,11 @@ class GameProgram : public fw::Node {
   fw::Signal<> display_condiment_notif;
 
   static std::vector<std::string> initial_lock_ingredients();
+
+ private:
+  // Calls `fn(control, key)` for every registered control that still exists.
+  template <typename Fn>
+  void for_each_table_control(Fn&& fn);
 };
 
 }  // namespace game

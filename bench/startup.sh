@@ -6,21 +6,9 @@
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 7 runs)
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-}
-if [[ -z "$build" ]]; then
-  for b in "$here/build/release" "$here/build-release" "$here/build" "$here/build-h3"; do
-    [[ -x "$b/ramen-counter" ]] && { build=$b; break; }
-  done
-fi
-runs=${2:-7}
-exe="$build/ramen-counter"
-[[ -x "$exe" ]] || { echo "no ramen-counter in '$build'; build it first" >&2; exit 1; }
-
-if [[ -z "${DISPLAY:-}" && "${RC_BENCH_IN_XVFB:-}" != 1 ]]; then
-  command -v xvfb-run >/dev/null || { echo "no display and no xvfb-run" >&2; exit 1; }
-  RC_BENCH_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1920x1080x24' "$0" "$build" "$runs"
-fi
+default_runs=7
+# shellcheck source=bench/window.sh
+source "$(dirname "$0")/window.sh"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -51,7 +51,8 @@ BENCHMARK(BM_FrameBusyTree)->Unit(benchmark::kMicrosecond);
 
 void BM_SignalEmit10(benchmark::State& state) {
   fw::Signal<int> sig;
-  struct Owner : fw::Trackable {} owner;
+  struct Owner : fw::Trackable {
+  } owner;
   long total = 0;
   for (int i = 0; i < 10; ++i) sig.connect([&total](int v) { total += v; }, &owner);
   for (auto _ : state) sig.emit(1);

@@ -110,7 +110,8 @@ class Shop {
       g.reset_global();  // the ending: a new play-through
     }
     std::string next = roster.front();
-    if (g.current_character.is_text() && g.current_character.as_text() == roster.front()) next = roster.back();
+    if (g.current_character.is_text() && g.current_character.as_text() == roster.front())
+      next = roster.back();
     g.current_body_type = "_body_type_0";
     g.correct_orders = 0;
     g.character_weight = game::Globals::fresh_character_weight();

@@ -49,7 +49,7 @@ void with_shop(benchmark::State& state, Body body) {
       game::globals().game_mode("normal");
       tree.set_current_scene("game/Map");
       for (int i = 0; i < 8 * 60; ++i) tree.frame(1.0 / 60.0);  // the walk-in, undrawn
-      for (int i = 0; i < 3; ++i) app.step();                    // images loaded and stretched
+      for (int i = 0; i < 3; ++i) app.step();                   // images loaded and stretched
       body(app, *window);
       state.SetLabel(app.backend().describe());
       services.reset();
@@ -69,7 +69,8 @@ void BM_ShopWholeRedraw(benchmark::State& state) {
       app.step();
       pixels += window.pixels_drawn();
     }
-    state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+    state.counters["pixels"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
   });
 }
 BENCHMARK(BM_ShopWholeRedraw)->Unit(benchmark::kMillisecond);
@@ -81,7 +82,8 @@ void BM_ShopPartRedraw(benchmark::State& state) {
       app.step();
       pixels += window.pixels_drawn();
     }
-    state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+    state.counters["pixels"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
   });
 }
 BENCHMARK(BM_ShopPartRedraw)->Unit(benchmark::kMillisecond);

@@ -48,14 +48,11 @@ Character::Character(std::string name) : fw::Node2D(std::move(name)) {
       {"Tsubane",
        Value::Table{
            {"_body_type_0", stage((tsubane + "tsubane_eating_slim").c_str(), {0, 0}, {1, 1})},
-           {"_body_type_1",
-            stage((tsubane + "tsubane_eating_curvy").c_str(), {-62, -67}, {1.13, 1.13})},
+           {"_body_type_1", stage((tsubane + "tsubane_eating_curvy").c_str(), {-62, -67}, {1.13, 1.13})},
            {"_body_type_2", stage((tsubane + "tsubane_eating_fat").c_str(), {-22, 51}, {1, 1})},
            {"_body_type_3", stage((tsubane + "tsubane_eating_obese").c_str(), {-15, 48}, {1, 1})},
-           {"_body_type_4",
-            stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, 0}, {1, 1})},
-           {"_body_type_5",
-            stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, -62}, {1, 1})},
+           {"_body_type_4", stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, 0}, {1, 1})},
+           {"_body_type_5", stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, -62}, {1, 1})},
        }},
   };
 }
@@ -69,8 +66,7 @@ void Character::ready() {
   angry_ = find_as<fw::AudioPlayer>("FemalAngry");
   if (parent()) signage_ = dynamic_cast<LevelSignage*>(parent()->find("LevelSignage"));
   if (anim_)
-    anim_->animation_finished.connect([this](const std::string& n) { on_animation_finished(n); },
-                                      this);
+    anim_->animation_finished.connect([this](const std::string& n) { on_animation_finished(n); }, this);
   if (leave_delay_)
     leave_delay_->timeout.connect(
         [this] {
@@ -113,8 +109,10 @@ void Character::choose_character() {
     auto it = std::find(roster.begin(), roster.end(), g.current_character.as_text());
     const int index = it == roster.end() ? -1 : static_cast<int>(it - roster.begin());
     // A customer who is not in the roster is followed by the first one.
-    if (index + 1 < static_cast<int>(roster.size())) current_character_index = index + 1;
-    else current_character_index = index;
+    if (index + 1 < static_cast<int>(roster.size()))
+      current_character_index = index + 1;
+    else
+      current_character_index = index;
   }
   g.current_character = roster[current_character_index];
   g.set_mood(static_cast<int>(g.characters[roster[current_character_index]]["mood"].as_int()));

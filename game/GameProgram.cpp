@@ -29,13 +29,21 @@ GameProgram::GameProgram() : fw::Node("GameProgram") {
 }
 
 std::vector<std::string> GameProgram::initial_lock_ingredients() {
-  return {"Sauce_unsweetened_soy_milk", "Condiment_1", "Sauce_pork_stock",
-          "Sauce_chicken_broth", "Sauce_soy_sauce", "Sauce_unseasoned_rice_vinegar",
-          "Condiment_2", "Sauce_mirin", "Sauce_dashi_soup", "Sauce_miso_soup", "Condiment_3"};
+  return {"Sauce_unsweetened_soy_milk",
+          "Condiment_1",
+          "Sauce_pork_stock",
+          "Sauce_chicken_broth",
+          "Sauce_soy_sauce",
+          "Sauce_unseasoned_rice_vinegar",
+          "Condiment_2",
+          "Sauce_mirin",
+          "Sauce_dashi_soup",
+          "Sauce_miso_soup",
+          "Condiment_3"};
 }
 
-void GameProgram::food_distribution(const std::string& visual, const std::string& key,
-                                    fw::Node* offered_by, std::string_view kind) {
+void GameProgram::food_distribution(const std::string& visual, const std::string& key, fw::Node* offered_by,
+                                    std::string_view kind) {
   if (!ingredients_manager().is_unlocked(key)) return;
   BowlManager& bowl = bowl_manager();
   if (kind == "food")

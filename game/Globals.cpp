@@ -26,17 +26,14 @@ Globals::Globals() : fw::Node("Globals") {
 }
 
 Value Globals::fresh_characters() {
-  return Value::Table{{"Marumi", Value::Table{{"mood", 50}}},
-                      {"Tsubane", Value::Table{{"mood", 50}}}};
+  return Value::Table{{"Marumi", Value::Table{{"mood", 50}}}, {"Tsubane", Value::Table{{"mood", 50}}}};
 }
 
 Value Globals::fresh_character_weight() {
   return Value::Table{{"pounds", 120}, {"scale", fw::Vec2{0, 0}}, {"position", fw::Vec2{0, 0}}};
 }
 
-Value Globals::fresh_notif_cond() {
-  return Value::Table{{"noodle_notif", true}, {"condiment_notif", false}};
-}
+Value Globals::fresh_notif_cond() { return Value::Table{{"noodle_notif", true}, {"condiment_notif", false}}; }
 
 void Globals::set_mood(int value) {
   const int previous = mood_;
@@ -161,34 +158,28 @@ void Globals::reset_game_data() {
 }
 
 Value Globals::get_game_data() const {
-  return Value::Table{{"current_scene", current_scene},
-                      {"current_arc", current_arc},
-                      {"progress", progress}};
+  return Value::Table{{"current_scene", current_scene}, {"current_arc", current_arc}, {"progress", progress}};
 }
 
 namespace {
 
 bool is_text_or_null(const Value& v) { return v.is_text() || v.is_null(); }
-bool is_small_int(const Value& v) {
-  return v.is_int() && v.as_int() >= INT_MIN && v.as_int() <= INT_MAX;
-}
+bool is_small_int(const Value& v) { return v.is_int() && v.as_int() >= INT_MIN && v.as_int() <= INT_MAX; }
 
 }  // namespace
 
 bool Globals::is_loadable_game_data(const Value& r) const {
   if (!r.is_table()) return false;
   // Keys that may hold null must still be present: a missing one is a damaged record.
-  for (const char* key : {"progress", "characters", "current_character", "time", "difficulty",
-                          "mood", "bowl_pattern", "serving_bowl", "unclock_foods_menu",
-                          "current_body_type", "correct_orders", "notif_cond",
-                          "character_weight", "order_accuracy"})
+  for (const char* key : {"progress", "characters", "current_character", "time", "difficulty", "mood",
+                          "bowl_pattern", "serving_bowl", "unclock_foods_menu", "current_body_type",
+                          "correct_orders", "notif_cond", "character_weight", "order_accuracy"})
     if (!r.as_table().contains(key)) return false;
   const Value& story = r["progress"];
   if (!story.is_table()) return false;
   for (const char* key : {"current_scene", "current_arc", "progress"})
     if (!story.as_table().contains(key)) return false;
-  if (!is_text_or_null(story["current_scene"]) ||
-      !is_text_or_null(story["current_arc"]) ||
+  if (!is_text_or_null(story["current_scene"]) || !is_text_or_null(story["current_arc"]) ||
       !(story["progress"].is_table() || story["progress"].is_null()))
     return false;
 

@@ -52,8 +52,10 @@ void IngredientButton::open_cover() {
   if (!cover_ || !cover_->visible()) return;
   set_texture_normal(texture);
   if (overlay_) overlay_->set_texture(texture);
-  if (anim_) anim_->play("open");
-  else cover_->hide();
+  if (anim_)
+    anim_->play("open");
+  else
+    cover_->hide();
 }
 
 void IngredientButton::on_pressed() {

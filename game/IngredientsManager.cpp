@@ -28,13 +28,15 @@ constexpr CatalogueEntry kCatalogue[] = {
     {"Foods_4", "assets/Foods/scallions.png", "assets/Foods/scallions_tray.png", "assets/Foods/lid_4.png"},
     {"Foods_5", "assets/Foods/boiled_egg.png", "assets/Foods/boiled_egg_tray.png", "assets/Foods/lid_5.png"},
     {"Foods_6", "assets/Foods/nori.png", "assets/Foods/nori_tray.png", "assets/Foods/lid_6.png"},
-    {"Foods_7", "assets/Foods/kikurage_mushrooms.png", "assets/Foods/Kikurage_tray_mushrooms.png", "assets/Foods/lid_7.png"},
+    {"Foods_7", "assets/Foods/kikurage_mushrooms.png", "assets/Foods/Kikurage_tray_mushrooms.png",
+     "assets/Foods/lid_7.png"},
     {"Foods_8", "assets/Foods/kombu.png", "assets/Foods/kelps_tray.png", "assets/Foods/lid_8.png"},
     {"Foods_9", "assets/Foods/corn.png", "assets/Foods/corn_tray.png", "assets/Foods/lid_9.png"},
     {"Foods_10", "assets/Foods/menma.png", "assets/Foods/menma_tray.png", "assets/Foods/lid_10.png"},
     {"Foods_11", "assets/Foods/mushroom.png", "assets/Foods/mushroom_tray.png", "assets/Foods/lid_11.png"},
     {"Foods_12", "assets/Foods/fried_egg.png", "assets/Foods/fried_egg_tray.png", "assets/Foods/lid_12.png"},
-    {"Foods_13", "assets/Foods/bean_sprouts.png", "assets/Foods/bean_sprouts_tray.png", "assets/Foods/lid_13.png"},
+    {"Foods_13", "assets/Foods/bean_sprouts.png", "assets/Foods/bean_sprouts_tray.png",
+     "assets/Foods/lid_13.png"},
     {"Foods_14", "assets/Foods/umeboshi.png", "assets/Foods/Umebosh_tray.png", "assets/Foods/lid_14.png"},
     {"Sauce_dashi_stock", nullptr, "assets/sauces/sauce_1.png", "assets/sauces/lid_1.png"},
     {"Sauce_chicken_stock", nullptr, "assets/sauces/sauce_2.png", "assets/sauces/lid_2.png"},
@@ -83,8 +85,10 @@ IngredientsManager::IngredientsManager() : fw::Node("IngredientsManager") {
 }
 
 Value IngredientsManager::initial_unlocked() {
-  return Value::List{"Foods_1", "Sauce_dashi_stock", "Sauce_chicken_stock", "Drink_1", "Drink_2",
-                     "Drink_3", "Drink_4", "Drink_5", "Noodle_1", "Noodle_2", "Noodle_3"};
+  return Value::List{"Foods_1",  "Sauce_dashi_stock", "Sauce_chicken_stock",
+                     "Drink_1",  "Drink_2",           "Drink_3",
+                     "Drink_4",  "Drink_5",           "Noodle_1",
+                     "Noodle_2", "Noodle_3"};
 }
 
 const std::vector<std::string>& IngredientsManager::soup_keys() {

@@ -10,8 +10,7 @@ LevelSignage::LevelSignage(std::string name) : fw::Node2D(std::move(name)) {}
 void LevelSignage::ready() {
   label_ = dynamic_cast<fw::Label*>(find("Board/Label"));
   anim_ = find_as<fw::AnimationPlayer>("Anim");
-  if (anim_)
-    anim_->animation_finished.connect([this](const std::string& n) { on_finished(n); }, this);
+  if (anim_) anim_->animation_finished.connect([this](const std::string& n) { on_finished(n); }, this);
 }
 
 void LevelSignage::show_signage(bool satisfied) {

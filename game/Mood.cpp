@@ -87,16 +87,18 @@ std::unique_ptr<fw::Node> Mood::build_scene() {
   fw::Animation play(1.1);
   const fw::Vec2 start = value->position();
   play.track<fw::Vec2>([value](const fw::Vec2& p) { value->set_position(p); },
-                       {{0.0, start + fw::Vec2{0, -22}}, {0.2, start + fw::Vec2{0, 3}}, {0.3, start},
+                       {{0.0, start + fw::Vec2{0, -22}},
+                        {0.2, start + fw::Vec2{0, 3}},
+                        {0.3, start},
                         {1.1, start + fw::Vec2{0, 10}}},
                        fw::Interpolation::Linear, value);
-  play.track<fw::Color>([value](const fw::Color& c) { value->set_modulate(c); },
-                        {{0.0, {1, 1, 1, 0}}, {0.12, {1, 1, 1, 1}}, {0.75, {1, 1, 1, 1}}, {1.1, {1, 1, 1, 0}}},
-                        fw::Interpolation::Linear, value);
+  play.track<fw::Color>(
+      [value](const fw::Color& c) { value->set_modulate(c); },
+      {{0.0, {1, 1, 1, 0}}, {0.12, {1, 1, 1, 1}}, {0.75, {1, 1, 1, 1}}, {1.1, {1, 1, 1, 0}}},
+      fw::Interpolation::Linear, value);
   // The face bobs as it changes.
   play.track<fw::Vec2>([face](const fw::Vec2& s) { face->set_scale(s); },
-                       {{0.0, {1, 1}}, {0.1, {1.18, 1.18}}, {0.3, {1, 1}}}, fw::Interpolation::Linear,
-                       face);
+                       {{0.0, {1, 1}}, {0.1, {1.18, 1.18}}, {0.3, {1, 1}}}, fw::Interpolation::Linear, face);
   anim->add_animation("play", std::move(play));
   return mood;
 }

@@ -70,9 +70,8 @@ void PlayerManager::checker() {
   // Only the first N positions of the sorted bowl are looked at, N being the ordered items.
   const std::size_t ordered = customer_order_item.size();
   for (std::size_t i = 0; i < ordered; ++i) {
-    auto found = i < bowl.size()
-                     ? std::find(customer_order_item.begin(), customer_order_item.end(), bowl[i])
-                     : customer_order_item.end();
+    auto found = i < bowl.size() ? std::find(customer_order_item.begin(), customer_order_item.end(), bowl[i])
+                                 : customer_order_item.end();
     if (found != customer_order_item.end()) {
       customer_order_item.erase(found);
       result.push_back(true);

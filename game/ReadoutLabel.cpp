@@ -37,8 +37,7 @@ fw::Transform2D ReadoutLabel::local_transform() const {
 
 void ReadoutLabel::draw(fw::Canvas& canvas) {
   canvas.draw_texture("assets/ui/shop/readout_plaque.png", {-kTextOffset, kPlaqueSize});
-  if (!icon_.empty())
-    canvas.draw_texture(icon_, {kIconRect.position - kTextOffset, kIconRect.size});
+  if (!icon_.empty()) canvas.draw_texture(icon_, {kIconRect.position - kTextOffset, kIconRect.size});
   fw::Label::draw(canvas);
 }
 

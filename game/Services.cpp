@@ -29,8 +29,7 @@ Services& running_or_die() {
 
 }  // namespace
 
-Services::Services(fw::SceneTree& t, const std::filesystem::path& data_dir)
-    : tree(t), previous_(g_running) {
+Services::Services(fw::SceneTree& t, const std::filesystem::path& data_dir) : tree(t), previous_(g_running) {
   g_running = this;
   fw::Node* root = tree.root();
   // Fixed order: every later service may rely on the earlier ones existing. They sit before

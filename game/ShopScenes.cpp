@@ -62,8 +62,8 @@ constexpr double kWalkOutTo = -1900;
 
 using make::image;
 
-fw::Label* label(fw::Node& parent, const char* name, const std::string& text, const Rect2& rect,
-                 int size, const Color& color, fw::HAlign align = fw::HAlign::Left) {
+fw::Label* label(fw::Node& parent, const char* name, const std::string& text, const Rect2& rect, int size,
+                 const Color& color, fw::HAlign align = fw::HAlign::Left) {
   auto* l = parent.add<fw::Label>(name, text);
   l->set_rect(rect);
   l->set_font_size_override(size);
@@ -195,8 +195,8 @@ std::unique_ptr<fw::Node> build_signage() {
                 {{0.0, {-320, -300}}, {0.35, {-320, 96}}, {0.5, {-320, 70}}, {0.62, {-320, 80}}},
                 Interpolation::Linear, s.get());
   a.track<double>([board](const double& r) { board->set_rotation(r); },
-                  {{0.0, 0.0}, {0.35, 0.05}, {0.55, -0.03}, {0.75, 0.015}, {0.9, 0.0}},
-                  Interpolation::Linear, s.get());
+                  {{0.0, 0.0}, {0.35, 0.05}, {0.55, -0.03}, {0.75, 0.015}, {0.9, 0.0}}, Interpolation::Linear,
+                  s.get());
   anim->add_animation("intro", std::move(a));
   return s;
 }
@@ -226,9 +226,10 @@ std::unique_ptr<fw::Node> build_speech_box() {
     a.track<Vec2>([bubble](const Vec2& s) { bubble->set_scale(s); },
                   {{0.0, {0.7, 0.7}}, {0.16, {1.04, 1.04}}, {0.26, {1, 1}}}, Interpolation::Linear, bubble);
     // It fades in as it pops up, and out over its last moment instead of vanishing.
-    a.track<Color>([bubble](const Color& c) { bubble->set_modulate(c); },
-                   {{0.0, {1, 1, 1, 0}}, {0.14, {1, 1, 1, 1}}, {length - 0.25, {1, 1, 1, 1}}, {length, {1, 1, 1, 0}}},
-                   Interpolation::Linear, bubble);
+    a.track<Color>(
+        [bubble](const Color& c) { bubble->set_modulate(c); },
+        {{0.0, {1, 1, 1, 0}}, {0.14, {1, 1, 1, 1}}, {length - 0.25, {1, 1, 1, 1}}, {length, {1, 1, 1, 0}}},
+        Interpolation::Linear, bubble);
     a.track<double>([text](const double& p) { text->set_percent_visible(p); },
                     {{0.0, 0.0}, {reveal_from, 0.0}, {reveal_to, 1.0}}, Interpolation::Linear, text);
     return a;
@@ -264,12 +265,14 @@ std::unique_ptr<fw::Node> build_button(Vec2 size, const char* tap) {
   a.track<double>([cover](const double& r) { cover->set_rotation(r); }, {{0.0, 0.0}, {0.55, -0.35}},
                   Interpolation::Linear, cover);
   a.track<Color>([cover](const Color& c) { cover->set_modulate(c); },
-                 {{0.0, {1, 1, 1, 1}}, {0.25, {1, 1, 1, 1}}, {0.55, {1, 1, 1, 0}}}, Interpolation::Linear, cover);
+                 {{0.0, {1, 1, 1, 1}}, {0.25, {1, 1, 1, 1}}, {0.55, {1, 1, 1, 0}}}, Interpolation::Linear,
+                 cover);
   a.track<bool>([cover](const bool& v) { cover->set_visible(v); }, {{0.0, true}, {0.55, false}},
                 Interpolation::Discrete, cover);
   B* raw = b.get();
   a.track<Vec2>([raw](const Vec2& s) { raw->set_scale(s); },
-                {{0.0, {1, 1}}, {0.3, {1, 1}}, {0.42, {1.1, 1.1}}, {0.55, {1, 1}}}, Interpolation::Linear, raw);
+                {{0.0, {1, 1}}, {0.3, {1, 1}}, {0.42, {1.1, 1.1}}, {0.55, {1, 1}}}, Interpolation::Linear,
+                raw);
   anim->add_animation("open", std::move(a));
   return b;
 }
@@ -343,10 +346,11 @@ void build_noodle_area(fw::Control& body) {
   // The steam rises and thins out while the pot boils.
   auto* steam_anim = cooking_image->add<fw::AnimationPlayer>("SteamAnim");
   Animation a(1.6, true);
-  a.track<Vec2>([steam](const Vec2& p) { steam->set_position(p); },
-                {{0.0, {50, -70}}, {1.6, {50, -120}}}, Interpolation::Linear, steam);
+  a.track<Vec2>([steam](const Vec2& p) { steam->set_position(p); }, {{0.0, {50, -70}}, {1.6, {50, -120}}},
+                Interpolation::Linear, steam);
   a.track<Color>([steam](const Color& c) { steam->set_modulate(c); },
-                 {{0.0, {1, 1, 1, 0.2}}, {0.5, {1, 1, 1, 0.9}}, {1.6, {1, 1, 1, 0}}}, Interpolation::Linear, steam);
+                 {{0.0, {1, 1, 1, 0.2}}, {0.5, {1, 1, 1, 0.9}}, {1.6, {1, 1, 1, 0}}}, Interpolation::Linear,
+                 steam);
   steam_anim->add_animation("boil", std::move(a));
   steam_anim->set_autoplay("boil");
 
@@ -414,9 +418,8 @@ std::unique_ptr<fw::Node> build_table() {
   };
   // Serve cools down until the judged order has closed; Reset only long enough to stop a
   // double click from throwing away a second bowl.
-  const ButtonLayout buttons[] = {
-      {"ServeBtn", "serve_button.png", 16, "CD_serve_btn", 2.5, "Serve the bowl"},
-      {"ResetBtn", "reset_button.png", 256, "CD", 1.0, "Start the bowl again"}};
+  const ButtonLayout buttons[] = {{"ServeBtn", "serve_button.png", 16, "CD_serve_btn", 2.5, "Serve the bowl"},
+                                  {"ResetBtn", "reset_button.png", 256, "CD", 1.0, "Start the bowl again"}};
   for (const ButtonLayout& s : buttons) {
     auto* b = serving->add<fw::TextureButton>(s.name, kShop + s.art);
     b->set_rect({s.x, 40, 220, 84});
@@ -461,8 +464,10 @@ void place(fw::Node& parent, const fw::SceneRegistry& registry, const char* id, 
   std::unique_ptr<fw::Node> node = registry.instance(id);
   if (!node) return;
   node->set_name(name);
-  if (auto* c = dynamic_cast<fw::Control*>(node.get())) c->set_position(at);
-  else if (auto* n = dynamic_cast<fw::Node2D*>(node.get())) n->set_position(at);
+  if (auto* c = dynamic_cast<fw::Control*>(node.get()))
+    c->set_position(at);
+  else if (auto* n = dynamic_cast<fw::Node2D*>(node.get()))
+    n->set_position(at);
   parent.add_child(std::move(node));
 }
 

@@ -24,12 +24,11 @@ void SpeechBox::ready() {
   skip_ = dynamic_cast<fw::BaseButton*>(find("MessageBox/DialogSkipButton"));
   anim_ = find_as<fw::AnimationPlayer>("Anim");
   cover_ = tree() ? dynamic_cast<fw::CanvasItem*>(tree()->first_tagged("screnn_cover")) : nullptr;
-  if (anim_)
-    anim_->animation_finished.connect([this](const std::string& n) { on_finished(n); }, this);
+  if (anim_) anim_->animation_finished.connect([this](const std::string& n) { on_finished(n); }, this);
   if (skip_) skip_->pressed.connect([this] { skip(); }, this);
   player_manager().start_charcater_first_order.connect([this] { speak_order(); }, this);
-  player_manager().character_positive_comment.connect(
-      [this](bool satisfied) { speak_reaction(satisfied); }, this);
+  player_manager().character_positive_comment.connect([this](bool satisfied) { speak_reaction(satisfied); },
+                                                      this);
   hide();
 }
 

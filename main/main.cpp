@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
       game::globals().game_mode(*cl.difficulty);
     }
 
-    const std::string first = cl.scene.value_or(app.tree().registry().has(kBootScreen) ? kBootScreen
-                                                                                       : game::SkinGallery::kId);
+    const std::string first =
+        cl.scene.value_or(app.tree().registry().has(kBootScreen) ? kBootScreen : game::SkinGallery::kId);
     if (!app.tree().set_current_scene(first)) {
       std::cerr << kProgram << ": no screen '" << first << "'\n";
       forget_counters();

@@ -28,8 +28,7 @@ void Sound::set_bgm(const std::string& location) {
   current_bgm = path;
 }
 
-void Sound::cross_fade(fw::AudioPlayer* player, const std::string& path, double interval,
-                       double start) {
+void Sound::cross_fade(fw::AudioPlayer* player, const std::string& path, double interval, double start) {
   TrackedRef<fw::AudioPlayer> p(player);
   if (ticking) force_stop();
   if (!p) return;
@@ -90,8 +89,7 @@ void Sound::on_tick() {
       else
         force_stop();
       break;
-    case EFFECTS_MODE::NONE:
-      break;
+    case EFFECTS_MODE::NONE: break;
   }
 }
 

@@ -14,8 +14,7 @@ SoundV2::SoundV2() : fw::Node("SoundV2") {
 void SoundV2::play_click() { click_->play(0.0); }
 
 void SoundV2::cross_fade(fw::AudioPlayer* player, Action alpha_action, int alpha_target,
-                         fw::AudioPlayer* second, Action beta_action, int beta_target,
-                         int increment) {
+                         fw::AudioPlayer* second, Action beta_action, int beta_target, int increment) {
   reset_values();
   if (player) {
     alpha_node = player;

@@ -36,8 +36,8 @@ class SoundV2 : public fw::Node {
   void play_click();
   // Starts both players from their starts and steps them toward their targets each tick.
   void cross_fade(fw::AudioPlayer* player, Action alpha_action = HIGH, int alpha_target = 0,
-                  fw::AudioPlayer* second = nullptr, Action beta_action = LOW,
-                  int beta_target = 0, int increment = 1);
+                  fw::AudioPlayer* second = nullptr, Action beta_action = LOW, int beta_target = 0,
+                  int increment = 1);
   // Resets the fade and stops every player the service owns.
   void stop_all();
   // Empties both slots and the increment and stops the timer.

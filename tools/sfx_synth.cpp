@@ -153,8 +153,7 @@ Buffer angry() {
   Noise rng;
   add_tone(b, 0.0, 0.22, 196, 165, 0.5, 0.02, 0.2, 18, 0.02);
   add_tone(b, 0.22, 0.28, 175, 131, 0.55, 0.02, 0.18, 18, 0.03);
-  for (double k : {2.0, 3.0})
-    add_tone(b, 0.0, 0.5, 196 * k, 131 * k, 0.12 / k, 0.02, 0.2, 18, 0.03);
+  for (double k : {2.0, 3.0}) add_tone(b, 0.0, 0.5, 196 * k, 131 * k, 0.12 / k, 0.02, 0.2, 18, 0.03);
   add_noise(b, rng, 0, 0.08, 200, 1200, 0.12, [](double t) { return env(t, 0.005, 0.03); });
   soften(b, 1800);
   return b;
@@ -232,8 +231,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const std::pair<const char*, Buffer (*)()> effects[] = {
-      {"click.wav", click}, {"hum.wav", hum}, {"angry.wav", angry}, {"pot.wav", pot},
-      {"serve.wav", serve}, {"pour.wav", pour}, {"tap.wav", tap},   {"eat.wav", eat},
+      {"click.wav", click}, {"hum.wav", hum},   {"angry.wav", angry}, {"pot.wav", pot},
+      {"serve.wav", serve}, {"pour.wav", pour}, {"tap.wav", tap},     {"eat.wav", eat},
   };
   for (const auto& [name, make] : effects) {
     Buffer b = make();

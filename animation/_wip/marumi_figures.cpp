@@ -10,7 +10,7 @@ void register_marumi_figures(fw::SceneRegistry& registry) {
     const char* id;
     int stage;
   } scenes[] = {
-      {"animation/_wip/marumi_idle_slim", 0},   {"animation/_wip/marumi_eating_slim", 0},
+      {"animation/_wip/marumi_idle_slim", 0},    {"animation/_wip/marumi_eating_slim", 0},
       {"animation/_wip/marumi_eating_curvy", 1}, {"animation/_wip/marumi_eating_fat", 2},
       {"animation/_wip/marumi_eating_obese", 3}, {"animation/_wip/marumi_monstrosity", 4},
   };

@@ -27,8 +27,10 @@ App* App::current() { return g_current; }
 bool App::open() {
   if (open_) return true;
   open_ = backend_->open(*this);
-  if (open_) log::info("running on " + backend_->describe());
-  else log::error("the " + backend_->describe() + " backend could not start");
+  if (open_)
+    log::info("running on " + backend_->describe());
+  else
+    log::error("the " + backend_->describe() + " backend could not start");
   return open_;
 }
 

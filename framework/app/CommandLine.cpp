@@ -44,7 +44,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
       version = true;
     } else if (a == "--windowed" || a == "--fullscreen") {
       const bool full = a == "--fullscreen";
-      if (c.fullscreen && *c.fullscreen != full) return fail("--windowed and --fullscreen cannot be used together");
+      if (c.fullscreen && *c.fullscreen != full)
+        return fail("--windowed and --fullscreen cannot be used together");
       c.fullscreen = full;
     } else if (a == "--developer") {
       c.developer = true;
@@ -79,15 +80,18 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     }
   }
   if (c.frames && c.screenshot_frame > c.frames)
-    return fail("--screenshot-at " + std::to_string(c.screenshot_frame) + " is after the last frame (--frames " +
-                std::to_string(c.frames) + ")");
-  if (help) c.action = Action::Help;
-  else if (version) c.action = Action::Version;
+    return fail("--screenshot-at " + std::to_string(c.screenshot_frame) +
+                " is after the last frame (--frames " + std::to_string(c.frames) + ")");
+  if (help)
+    c.action = Action::Help;
+  else if (version)
+    c.action = Action::Version;
   return c;
 }
 
 std::string CommandLine::usage(const std::string& program) {
-  return "Usage: " + program + " [OPTION]...\n"
+  return "Usage: " + program +
+         " [OPTION]...\n"
          "Serve ramen to the customers at your counter.\n"
          "\n"
          "  --windowed              play in a window\n"

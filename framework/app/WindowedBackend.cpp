@@ -70,7 +70,8 @@ WindowedBackend::~WindowedBackend() { close(); }
 void WindowedBackend::bench_frame(App& app) {
   BenchHooks& b = *bench_;
   const double cpu = BenchHooks::thread_cpu();
-  if (b.frame > 0 && b.out) std::fprintf(b.out, "%ld %.4f %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels);
+  if (b.frame > 0 && b.out)
+    std::fprintf(b.out, "%ld %.4f %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels);
   b.last_cpu = cpu;
   b.pixels = 0;
   ++b.frame;
@@ -118,7 +119,8 @@ bool WindowedBackend::open(App& app) {
     MissingAssets::report("window icon", options_.icon);
   }
   if (!create_renderer(wanted)) {
-    const RendererKind other = wanted == RendererKind::Software ? RendererKind::Accelerated : RendererKind::Software;
+    const RendererKind other =
+        wanted == RendererKind::Software ? RendererKind::Accelerated : RendererKind::Software;
     if (!create_renderer(other)) {
       log::error(std::string("no renderer works for this window: ") + SDL_GetError());
       return false;
@@ -158,7 +160,8 @@ bool WindowedBackend::create_renderer(RendererKind kind) {
       // An OpenGL that is really the CPU is slower than drawing in software: use that instead,
       // unless the player asked for the accelerated renderer by name.
       const char* forced = std::getenv("RAMEN_COUNTER_RENDERER");
-      const bool asked = forced && RendererChoice::decide({forced, nullptr, false, false}) == RendererKind::Accelerated;
+      const bool asked =
+          forced && RendererChoice::decide({forced, nullptr, false, false}) == RendererKind::Accelerated;
       if (gl_based && !asked && RendererChoice::is_software_gl(gl)) {
         log::info("OpenGL here is " + (gl.empty() ? std::string("unknown") : gl) + "; drawing in software");
         destroy_renderer();
@@ -262,10 +265,14 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       MouseButton b = MouseButton::None;
-      if (e.button.button == SDL_BUTTON_LEFT) b = MouseButton::Left;
-      else if (e.button.button == SDL_BUTTON_RIGHT) b = MouseButton::Right;
-      else if (e.button.button == SDL_BUTTON_MIDDLE) b = MouseButton::Middle;
-      else break;
+      if (e.button.button == SDL_BUTTON_LEFT)
+        b = MouseButton::Left;
+      else if (e.button.button == SDL_BUTTON_RIGHT)
+        b = MouseButton::Right;
+      else if (e.button.button == SDL_BUTTON_MIDDLE)
+        b = MouseButton::Middle;
+      else
+        break;
       tree.push_input(InputEvent::mouse_button(window_to_canvas(e.button.x, e.button.y),
                                                e.type == SDL_MOUSEBUTTONDOWN, b));
       break;
@@ -306,8 +313,10 @@ bool WindowedBackend::pump_events(App& app) {
   SDL_Event e;
   bool keep_going = true;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) keep_going = false;
-    else translate(app, e);
+    if (e.type == SDL_QUIT)
+      keep_going = false;
+    else
+      translate(app, e);
   }
   return keep_going;
 }
@@ -327,8 +336,10 @@ void WindowedBackend::present(SceneTree& tree) {
   }
   const bool whole = force_redraw_;
   force_redraw_ = false;
-  if (kind_ == RendererKind::Software) draw_software(whole);
-  else draw_accelerated();
+  if (kind_ == RendererKind::Software)
+    draw_software(whole);
+  else
+    draw_accelerated();
   std::swap(list_, last_);
   if (bench_) bench_->pixels += pixels_drawn_;
 }
@@ -348,7 +359,8 @@ void WindowedBackend::draw_software(bool whole) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (whole) partial_.invalidate();
-  const std::vector<PixelBox>& boxes = partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh);
+  const std::vector<PixelBox>& boxes =
+      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh);
   canvas_->end_frame();
   if (boxes.empty()) {
     // The commands changed but not a pixel they draw (a move of a hundredth of a pixel).
@@ -375,7 +387,8 @@ void WindowedBackend::draw_software(bool whole) {
 
 std::optional<Image> WindowedBackend::capture(SceneTree& tree) {
   const bool transparent = display_server().transparent_background();
-  return OffscreenRenderer::render(tree.root(), kCanvas, transparent ? Color(0, 0, 0, 0) : options_.background);
+  return OffscreenRenderer::render(tree.root(), kCanvas,
+                                   transparent ? Color(0, 0, 0, 0) : options_.background);
 }
 
 }  // namespace fw

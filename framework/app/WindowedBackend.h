@@ -92,8 +92,8 @@ class WindowedBackend : public AppBackend {
   std::unique_ptr<WindowDisplayServer> display_;
   RendererKind kind_ = RendererKind::Software;
   bool vsync_ = false;
-  Letterbox output_box_;   // in renderer output pixels
-  Letterbox window_box_;   // in window points (where pointer events are)
+  Letterbox output_box_;  // in renderer output pixels
+  Letterbox window_box_;  // in window points (where pointer events are)
   DisplayList list_, last_;
   PartialRedraw partial_;
   long long pixels_drawn_ = 0;

@@ -23,8 +23,8 @@ void AudioPlayer::play(double from_seconds) {
   position_ = from_seconds < 0 ? 0 : from_seconds;
   playing_ = true;
   if (auto* b = audio_server().backend()) {
-    voice_ = b->play(stream_, position_,
-                     AudioServer::db_to_linear(volume_db_) * audio_server().bus_gain(bus_));
+    voice_ =
+        b->play(stream_, position_, AudioServer::db_to_linear(volume_db_) * audio_server().bus_gain(bus_));
     bus_watch_.disconnect();
     if (voice_ >= 0) bus_watch_ = audio_server().volumes_changed.connect([this] { refresh_gain(); }, this);
   }

@@ -35,7 +35,9 @@ std::unique_ptr<MixerBackend> MixerBackend::start() {
 }
 
 MixerBackend::MixerBackend(int frequency, int channels, unsigned short format)
-    : frequency_(frequency), channels_(channels), sample_bytes_(SDL_AUDIO_BITSIZE(format) / 8),
+    : frequency_(frequency),
+      channels_(channels),
+      sample_bytes_(SDL_AUDIO_BITSIZE(format) / 8),
       voices_(kChannels) {}
 
 MixerBackend::~MixerBackend() {
@@ -60,8 +62,8 @@ const MixerBackend::Sound& MixerBackend::sound(const std::string& resource_path)
     PerfCounters::add_resources(1);
   } else {
     // Logged once; the player then plays silence for the sound's (unknown) length.
-    log::error("missing sound " + resource_path + " (looked for " + Resources::resolve(resource_path).string() +
-               "): " + Mix_GetError());
+    log::error("missing sound " + resource_path + " (looked for " +
+               Resources::resolve(resource_path).string() + "): " + Mix_GetError());
   }
   return sounds_.emplace(resource_path, s).first->second;
 }

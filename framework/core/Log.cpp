@@ -43,8 +43,7 @@ const char* level_name(Level level) {
 void write(Level level, std::string_view message) {
   State& s = state();
   if (level >= s.stderr_level) {
-    std::fprintf(stderr, "[%s] %.*s\n", level_name(level), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", level_name(level), static_cast<int>(message.size()), message.data());
   }
   // A listener that logs must not recurse into itself.
   if (s.in_listener) return;

@@ -20,8 +20,16 @@ struct Vec2 {
   constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
   constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
   constexpr Vec2 operator-() const { return {-x, -y}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
 
   double length() const { return std::hypot(x, y); }
@@ -50,9 +58,7 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 
   Color with_alpha(double alpha) const { return {r, g, b, alpha}; }
-  Color darkened(double amount) const {
-    return {r * (1 - amount), g * (1 - amount), b * (1 - amount), a};
-  }
+  Color darkened(double amount) const { return {r * (1 - amount), g * (1 - amount), b * (1 - amount), a}; }
   Color lightened(double amount) const {
     return {r + (1 - r) * amount, g + (1 - g) * amount, b + (1 - b) * amount, a};
   }
@@ -73,8 +79,7 @@ struct Rect2 {
   constexpr Vec2 end() const { return position + size; }
   constexpr Vec2 center() const { return position + size * 0.5; }
   constexpr bool contains(Vec2 p) const {
-    return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x &&
-           p.y < position.y + size.y;
+    return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
   }
   constexpr bool operator==(const Rect2&) const = default;
 };
@@ -94,8 +99,8 @@ struct Transform2D {
 
   // this ∘ o: apply o first, then this.
   Transform2D operator*(const Transform2D& o) const {
-    return {a * o.a + c * o.b,   b * o.a + d * o.b,   a * o.c + c * o.d,
-            b * o.c + d * o.d,   a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
 
   Transform2D inverse() const {

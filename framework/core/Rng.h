@@ -23,9 +23,9 @@ class Rng {
   // counter of re-seeds, so two generators randomized in a row still differ.
   void randomize();
 
-  uint32_t randi();                          // uniform over 0 .. 2^32-1
-  double randf();                            // uniform in [0, 1)
-  double randf_range(double a, double b);    // a + (b - a) * randf()
+  uint32_t randi();                           // uniform over 0 .. 2^32-1
+  double randf();                             // uniform in [0, 1)
+  double randf_range(double a, double b);     // a + (b - a) * randf()
   int64_t randi_range(int64_t a, int64_t b);  // uniform in [min(a,b), max(a,b)], inclusive
 
   // While set, randomize() everywhere seeds from `base` (the re-seed counter restarts at 0);

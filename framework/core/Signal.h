@@ -123,8 +123,7 @@ class Signal {
       slot->owner = owner->life_token();
     }
     // Dead slots pile up when owners die; sweep them now and then, never mid-delivery.
-    if (state_->emitting == 0 && state_->slots.size() >= 8 &&
-        state_->slots.size() % 8 == 0)
+    if (state_->emitting == 0 && state_->slots.size() >= 8 && state_->slots.size() % 8 == 0)
       state_->compact();
     state_->slots.push_back(slot);
     return Connection(slot);

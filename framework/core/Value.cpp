@@ -26,8 +26,14 @@ const Value::Table& empty_table() {
 
 // Shortest text that reads back as the same double, always with a point or an exponent.
 void append_real(std::string& out, double d) {
-  if (std::isnan(d)) { out += "nan"; return; }
-  if (std::isinf(d)) { out += d < 0 ? "-inf" : "inf"; return; }
+  if (std::isnan(d)) {
+    out += "nan";
+    return;
+  }
+  if (std::isinf(d)) {
+    out += d < 0 ? "-inf" : "inf";
+    return;
+  }
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, d);
   std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
@@ -105,8 +111,7 @@ void append_debug(std::string& out, const Value& v) {
 
 Value::TableBox::TableBox() : ptr(std::make_unique<Table>()) {}
 Value::TableBox::TableBox(Table t) : ptr(std::make_unique<Table>(std::move(t))) {}
-Value::TableBox::TableBox(const TableBox& o)
-    : ptr(std::make_unique<Table>(o.ptr ? *o.ptr : Table{})) {}
+Value::TableBox::TableBox(const TableBox& o) : ptr(std::make_unique<Table>(o.ptr ? *o.ptr : Table{})) {}
 Value::TableBox& Value::TableBox::operator=(const TableBox& o) {
   if (this != &o) ptr = std::make_unique<Table>(o.ptr ? *o.ptr : Table{});
   return *this;

@@ -63,8 +63,8 @@ class Value {
 
   // Wrong-type access gives false, 0, 0.0, "", (0, 0) or an empty list/table.
   bool as_bool() const;
-  int64_t as_int() const;   // an Int; a Real is not converted (0)
-  double as_real() const;   // a Real or an Int
+  int64_t as_int() const;  // an Int; a Real is not converted (0)
+  double as_real() const;  // a Real or an Int
   const std::string& as_text() const;
   Vec2 as_vec2() const;
   // The mutable forms turn a null value into an empty list/table first; on any other wrong
@@ -87,9 +87,13 @@ class Value {
   // List indexing, v["order"][2]; out of range or on a non-list it answers a null (a scratch
   // one for the mutable form). Taking integers here also keeps v[0] from reading as a key.
   template <std::integral I>
-  const Value& operator[](I index) const { return at(to_index(index)); }
+  const Value& operator[](I index) const {
+    return at(to_index(index));
+  }
   template <std::integral I>
-  Value& operator[](I index) { return element(to_index(index)); }
+  Value& operator[](I index) {
+    return element(to_index(index));
+  }
   // Number of elements of a list or entries of a table, 0 otherwise.
   size_t size() const;
 

@@ -45,8 +45,8 @@ bool save_png(const Image& source, const std::filesystem::path& path) {
     rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
     for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i)
       std::memcpy(&rgb[i * 3], &image.pixels[i * 4], 3);
-    surface = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), image.width, image.height, 24,
-                                                 image.width * 3, SDL_PIXELFORMAT_RGB24);
+    surface = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), image.width, image.height, 24, image.width * 3,
+                                                 SDL_PIXELFORMAT_RGB24);
   }
   if (!surface) {
     log::error(std::string("screenshot: cannot prepare the image: ") + SDL_GetError());

@@ -50,12 +50,10 @@ bool spawn_detached(const std::vector<std::string>& argv) {
   }
   close(fds[1]);
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
   int err = 0;
   ssize_t got;
-  while ((got = read(fds[0], &err, sizeof err)) < 0 && errno == EINTR) {
-  }
+  while ((got = read(fds[0], &err, sizeof err)) < 0 && errno == EINTR) {}
   close(fds[0]);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
 }
@@ -63,9 +61,12 @@ bool spawn_detached(const std::vector<std::string>& argv) {
 
 bool OpenUrl::acceptable(std::string_view url) {
   std::string_view rest;
-  if (starts_with_nocase(url, "https://")) rest = url.substr(8);
-  else if (starts_with_nocase(url, "http://")) rest = url.substr(7);
-  else return false;
+  if (starts_with_nocase(url, "https://"))
+    rest = url.substr(8);
+  else if (starts_with_nocase(url, "http://"))
+    rest = url.substr(7);
+  else
+    return false;
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7F) return false;
   // A host must follow the scheme.

@@ -80,30 +80,23 @@ double PerfCounters::read(Counter counter) {
   switch (counter) {
     case Counter::Fps:
     case Counter::Nodes:
-    case Counter::OrphanNodes:
-      return sourced(counter);
-    case Counter::Objects:
-      return sourced(counter) + static_cast<double>(t.resources);
-    case Counter::VideoMemory:
-      return static_cast<double>(t.texture_bytes + t.video_bytes);
-    case Counter::TextureMemory:
-      return static_cast<double>(t.texture_bytes);
-    case Counter::Resources:
-      return static_cast<double>(t.resources);
+    case Counter::OrphanNodes: return sourced(counter);
+    case Counter::Objects: return sourced(counter) + static_cast<double>(t.resources);
+    case Counter::VideoMemory: return static_cast<double>(t.texture_bytes + t.video_bytes);
+    case Counter::TextureMemory: return static_cast<double>(t.texture_bytes);
+    case Counter::Resources: return static_cast<double>(t.resources);
     case Counter::StaticMemory: {
       const double v = static_memory();
       t.static_max = std::max(t.static_max, v);
       return v;
     }
-    case Counter::StaticMemoryMax:
-      return std::max(t.static_max, static_memory());
+    case Counter::StaticMemoryMax: return std::max(t.static_max, static_memory());
     case Counter::DynamicMemory: {
       const double v = dynamic_memory();
       t.dynamic_max = std::max(t.dynamic_max, v);
       return v;
     }
-    case Counter::DynamicMemoryMax:
-      return std::max(t.dynamic_max, dynamic_memory());
+    case Counter::DynamicMemoryMax: return std::max(t.dynamic_max, dynamic_memory());
   }
   return 0.0;
 }

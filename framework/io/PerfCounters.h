@@ -15,15 +15,15 @@ class PerfCounters {
  public:
   enum class Counter {
     Fps,
-    VideoMemory,     // bytes: textures plus render targets and window buffers
-    TextureMemory,   // bytes: image and text textures
-    Objects,         // live framework objects: nodes and loaded resources
-    Nodes,           // nodes inside the scene tree
-    Resources,       // loaded images, fonts and sounds
-    OrphanNodes,     // live nodes that are not in the tree
-    StaticMemory,    // bytes: resident program image and mapped files
+    VideoMemory,    // bytes: textures plus render targets and window buffers
+    TextureMemory,  // bytes: image and text textures
+    Objects,        // live framework objects: nodes and loaded resources
+    Nodes,          // nodes inside the scene tree
+    Resources,      // loaded images, fonts and sounds
+    OrphanNodes,    // live nodes that are not in the tree
+    StaticMemory,   // bytes: resident program image and mapped files
     StaticMemoryMax,
-    DynamicMemory,   // bytes: heap in use
+    DynamicMemory,  // bytes: heap in use
     DynamicMemoryMax,
   };
   static constexpr int kCount = 11;

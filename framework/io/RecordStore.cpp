@@ -8,8 +8,8 @@
 namespace fw {
 
 bool RecordStore::valid_name(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
 }
 
 std::filesystem::path RecordStore::path_of(std::string_view name) const {

@@ -28,7 +28,10 @@ bool valid_utf8(std::string_view s) {
   const auto* end = p + s.size();
   while (p < end) {
     const unsigned char c = *p;
-    if (c < 0x80) { ++p; continue; }
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
     int extra;
     unsigned char lo = 0x80, hi = 0xBF;
     if (c >= 0xC2 && c <= 0xDF) {
@@ -448,9 +451,18 @@ bool write_file(const std::filesystem::path& path, const Value& v, const Limits&
   }
   bool ok = write_all(fd, text.data(), text.size());
   int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
-  if (::close(fd) != 0 && ok) { ok = false; err = errno; }
-  if (ok && ::rename(tmp.c_str(), p.c_str()) != 0) { ok = false; err = errno; }
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.c_str(), p.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
   if (!ok) {
     ::unlink(tmp.c_str());
     log::warn("record " + p + " not written: " + errno_text(err));

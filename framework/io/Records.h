@@ -31,8 +31,7 @@ std::string encode(const Value& v, std::string* why = nullptr, const Limits& lim
 
 // The value of a JSON text, or nullopt with *why set when the text is not a valid record
 // (syntax, not UTF-8, duplicate key, out-of-range number, malformed reserved form, limits).
-std::optional<Value> decode(std::string_view text, std::string* why = nullptr,
-                            const Limits& limits = {});
+std::optional<Value> decode(std::string_view text, std::string* why = nullptr, const Limits& limits = {});
 
 // Writes atomically: PATH.tmp is written, flushed and synced, then renamed over PATH and the
 // directory synced. On any failure returns false (with a log line) and PATH is left as it was.

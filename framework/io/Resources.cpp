@@ -27,8 +27,10 @@ const std::filesystem::path& Resources::root() {
 }
 
 void Resources::set_root(std::filesystem::path root) {
-  if (root.empty()) override_root().reset();
-  else override_root() = std::move(root);
+  if (root.empty())
+    override_root().reset();
+  else
+    override_root() = std::move(root);
 }
 
 std::filesystem::path Resources::resolve(std::string_view resource_path) {

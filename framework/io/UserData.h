@@ -22,8 +22,8 @@ class UserData {
 
   // Picks the directory: the flag's value, else the environment's, else XDG_DATA_HOME (when
   // absolute), else HOME/.local/share — each with "ramen-counter" added for the last two.
-  static Choice choose(const std::optional<std::string>& flag, const char* env_dir,
-                       const char* xdg_data_home, const char* home);
+  static Choice choose(const std::optional<std::string>& flag, const char* env_dir, const char* xdg_data_home,
+                       const char* home);
   // The same from the real environment.
   static Choice choose(const std::optional<std::string>& flag);
 

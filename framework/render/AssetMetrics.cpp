@@ -19,7 +19,8 @@ Vec2 AssetMetrics::png_size(const std::string& file) {
     if (head[i] != kSignature[i]) return {-1, -1};
   if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return {-1, -1};
   auto be32 = [&](int at) {
-    return (static_cast<unsigned>(head[at]) << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    return (static_cast<unsigned>(head[at]) << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
+           head[at + 3];
   };
   return {static_cast<double>(be32(16)), static_cast<double>(be32(20))};
 }

@@ -15,10 +15,10 @@ namespace fw {
 class GradientTexture;
 
 struct TextStyle {
-  std::string font;      // "" = the UI font; otherwise a font resource path or a role ("title")
-  int size = 32;         // pixel size on the 1920x1080 canvas
+  std::string font;  // "" = the UI font; otherwise a font resource path or a role ("title")
+  int size = 32;     // pixel size on the 1920x1080 canvas
   Color color{0.17, 0.14, 0.13, 1.0};
-  int outline = 0;       // outline width in pixels, 0 = none
+  int outline = 0;  // outline width in pixels, 0 = none
   Color outline_color{0, 0, 0, 1};
   bool bold = false;
   bool italic = false;
@@ -35,16 +35,14 @@ class Canvas {
 
   virtual void fill_rect(const Rect2& rect, const Color& color) = 0;
   virtual void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) = 0;
-  virtual void stroke_rounded_rect(const Rect2& rect, double radius, double width,
-                                   const Color& color) = 0;
+  virtual void stroke_rounded_rect(const Rect2& rect, double radius, double width, const Color& color) = 0;
   virtual void fill_circle(Vec2 center, double radius, const Color& color) = 0;
   virtual void draw_line(Vec2 from, Vec2 to, double width, const Color& color) = 0;
   // Draws the image at `resource_path` into `dest` (optionally a part `src` of it, in pixels).
-  virtual void draw_texture(const std::string& resource_path, const Rect2& dest,
-                            const Color& tint = {}, std::optional<Rect2> src = std::nullopt) = 0;
+  virtual void draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint = {},
+                            std::optional<Rect2> src = std::nullopt) = 0;
   // Stretches a gradient across `rect`, left to right (or top to bottom when vertical).
-  virtual void draw_gradient(const Rect2& rect, const GradientTexture& gradient,
-                             bool vertical = false) = 0;
+  virtual void draw_gradient(const Rect2& rect, const GradientTexture& gradient, bool vertical = false) = 0;
   // `pos` is the top-left corner of the text's line box.
   virtual void draw_text(const std::string& utf8, Vec2 pos, const TextStyle& style) = 0;
   virtual void push_clip(const Rect2& rect) = 0;
@@ -74,15 +72,15 @@ void set_metrics(const Metrics* m);  // null restores the estimating default
 class RecordingCanvas : public Canvas {
  public:
   struct Call {
-    std::string kind;  // "rect", "rounded", "stroke", "circle", "line", "texture", "gradient", "text", "clip", "unclip"
+    std::string kind;  // "rect", "rounded", "stroke", "circle", "line", "texture", "gradient", "text",
+                       // "clip", "unclip"
     Rect2 rect;        // in canvas coordinates (transform applied to the position)
     Color color;
     std::string text;  // text drawn, or the texture path
   };
   void fill_rect(const Rect2& rect, const Color& color) override;
   void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) override;
-  void stroke_rounded_rect(const Rect2& rect, double radius, double width,
-                           const Color& color) override;
+  void stroke_rounded_rect(const Rect2& rect, double radius, double width, const Color& color) override;
   void fill_circle(Vec2 center, double radius, const Color& color) override;
   void draw_line(Vec2 from, Vec2 to, double width, const Color& color) override;
   void draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,

@@ -24,7 +24,8 @@ bool unmatched(const std::vector<Footprint>& before, const std::vector<Footprint
   added.clear();
   // The common ends first: most frames change a few commands in the middle.
   std::size_t head = 0;
-  while (head < before.size() && head < after.size() && before[head].signature == after[head].signature) ++head;
+  while (head < before.size() && head < after.size() && before[head].signature == after[head].signature)
+    ++head;
   std::size_t tail = 0;
   while (tail < before.size() - head && tail < after.size() - head &&
          before[before.size() - 1 - tail].signature == after[after.size() - 1 - tail].signature)
@@ -49,8 +50,10 @@ bool unmatched(const std::vector<Footprint>& before, const std::vector<Footprint
     trace.push_back(v);
     for (long k = -d; k <= d; k += 2) {
       long x;
-      if (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) x = v[offset + k + 1];
-      else x = v[offset + k - 1] + 1;
+      if (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1]))
+        x = v[offset + k + 1];
+      else
+        x = v[offset + k - 1] + 1;
       long y = x - k;
       while (x < n && y < m && a[x].signature == b[y].signature) ++x, ++y;
       v[offset + k] = x;
@@ -69,8 +72,10 @@ bool unmatched(const std::vector<Footprint>& before, const std::vector<Footprint
     const long px = pv[offset + prev_k];
     const long py = px - prev_k;
     while (x > px && y > py) --x, --y;
-    if (x == px) added.push_back(head + static_cast<std::size_t>(py));
-    else removed.push_back(head + static_cast<std::size_t>(px));
+    if (x == px)
+      added.push_back(head + static_cast<std::size_t>(py));
+    else
+      removed.push_back(head + static_cast<std::size_t>(px));
     x = px;
     y = py;
   }
@@ -80,7 +85,8 @@ bool unmatched(const std::vector<Footprint>& before, const std::vector<Footprint
 }
 
 void merge(std::vector<PixelBox>& boxes, std::size_t max_count) {
-  boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const PixelBox& b) { return b.empty(); }), boxes.end());
+  boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const PixelBox& b) { return b.empty(); }),
+              boxes.end());
   // What a union may cost over its parts and still be taken at once: a row or two of a typical
   // box, cheaper to draw than the extra pass over the list a separate box costs.
   constexpr long long kSlack = 4096;
@@ -90,7 +96,8 @@ void merge(std::vector<PixelBox>& boxes, std::size_t max_count) {
     for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const PixelBox u = boxes[i].united(boxes[j]);
-        const long long waste = u.area() - boxes[i].area() - boxes[j].area() + boxes[i].intersection(boxes[j]).area();
+        const long long waste =
+            u.area() - boxes[i].area() - boxes[j].area() + boxes[i].intersection(boxes[j]).area();
         if (boxes[i].intersects(boxes[j]) || waste <= kSlack) {
           boxes[i] = u;
           boxes.erase(boxes.begin() + static_cast<long>(j));

@@ -45,10 +45,10 @@ class DisplayList : public Canvas {
     Kind kind = Kind::Rect;
     Transform2D transform;
     Color modulate;
-    Rect2 rect;             // the shape's rectangle, or the line's two ends as position/size
-    double a = 0, b = 0;    // radius, width
+    Rect2 rect;           // the shape's rectangle, or the line's two ends as position/size
+    double a = 0, b = 0;  // radius, width
     Color color;
-    std::string text;       // text or texture path
+    std::string text;  // text or texture path
     TextStyle style;
     std::optional<Rect2> src;
     Gradient gradient;

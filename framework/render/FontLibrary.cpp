@@ -31,8 +31,10 @@ FontLibrary& FontLibrary::shared() {
 }
 
 FontLibrary::FontLibrary() {
-  if (TTF_WasInit() || TTF_Init() == 0) ttf_ready_ = true;
-  else log::error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
+  if (TTF_WasInit() || TTF_Init() == 0)
+    ttf_ready_ = true;
+  else
+    log::error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() { clear(); }
@@ -62,8 +64,9 @@ TTF_Font* FontLibrary::open(const std::string& path, int size, bool italic) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   if (!ttf_ready_ || failed_.count(path)) return nullptr;
   const std::string* bytes = file_bytes(path);
-  TTF_Font* f = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size)
-                      : nullptr;
+  TTF_Font* f =
+      bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size)
+            : nullptr;
   if (!f) {
     failed_[path] = true;
     log::error("missing font " + path + " (looked for " + Resources::resolve(path).string() + ")" +
@@ -102,7 +105,8 @@ Vec2 FontLibrary::text_size(const std::string& utf8, const TextStyle& style) {
   if (!f) return Metrics().text_size(utf8, style);
   int w = 0, h = 0;
   if (!utf8.empty() && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0)
-    return {static_cast<double>(w + 2 * style.outline), static_cast<double>(TTF_FontHeight(f) + 2 * style.outline)};
+    return {static_cast<double>(w + 2 * style.outline),
+            static_cast<double>(TTF_FontHeight(f) + 2 * style.outline)};
   return {0.0, static_cast<double>(TTF_FontHeight(f) + 2 * style.outline)};
 }
 

@@ -9,8 +9,7 @@ namespace {
 double clamp01(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
 }  // namespace
 
-GradientTexture::GradientTexture(Gradient gradient, std::size_t width)
-    : gradient_(std::move(gradient)) {
+GradientTexture::GradientTexture(Gradient gradient, std::size_t width) : gradient_(std::move(gradient)) {
   set_width(width);
 }
 

@@ -5,14 +5,18 @@
 
 namespace fw {
 
-const std::vector<PixelBox>& PartialRedraw::draw(SdlCanvas& canvas, const DisplayList& list, const Transform2D& view,
-                                                 const Color& clear, int width, int height) {
+const std::vector<PixelBox>& PartialRedraw::draw(SdlCanvas& canvas, const DisplayList& list,
+                                                 const Transform2D& view, const Color& clear, int width,
+                                                 int height) {
   after_.clear();
   canvas.probe(list, view, after_);
   const PixelBox output{0, 0, width, height};
-  const bool whole = !valid_ || width != width_ || height != height_ || !(view == view_) || !(clear == clear_);
-  if (whole) drawn_.assign(1, output);
-  else drawn_ = damage::between(before_, after_, output);
+  const bool whole =
+      !valid_ || width != width_ || height != height_ || !(view == view_) || !(clear == clear_);
+  if (whole)
+    drawn_.assign(1, output);
+  else
+    drawn_ = damage::between(before_, after_, output);
   full_ = drawn_.size() == 1 && drawn_.front() == output;
   if (full_) {
     canvas.begin_frame(view, clear);

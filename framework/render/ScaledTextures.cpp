@@ -37,9 +37,10 @@ bool copy_rows(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* out) {
   const auto* src = static_cast<const std::uint8_t*>(from->pixels);
   auto* dst = static_cast<std::uint8_t*>(out->pixels);
   for (int y = 0; y < part.h; ++y)
-    std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * out->pitch,
-                src + static_cast<std::ptrdiff_t>(part.y + y) * from->pitch + static_cast<std::ptrdiff_t>(part.x) * 4,
-                static_cast<std::size_t>(part.w) * 4);
+    std::memcpy(
+        dst + static_cast<std::ptrdiff_t>(y) * out->pitch,
+        src + static_cast<std::ptrdiff_t>(part.y + y) * from->pitch + static_cast<std::ptrdiff_t>(part.x) * 4,
+        static_cast<std::size_t>(part.w) * 4);
   return true;
 }
 
@@ -97,7 +98,8 @@ void ScaledTextures::touch(const Key& key) {
 
 template <typename Fill>
 ScaledTextures::Copy ScaledTextures::make(const Key& key, Fill fill) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
   if (!t) return {};
   SDL_Surface* out = nullptr;
   if (SDL_LockTextureToSurface(t, nullptr, &out) != 0 || !out) {
@@ -132,7 +134,8 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
   while (bytes_ > kBudgetBytes) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it)
-      if (it->second.last_use != frame_ && (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
+      if (it->second.last_use != frame_ &&
+          (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     if (oldest == copies_.end()) break;
     drop(oldest);
@@ -148,7 +151,8 @@ void ScaledTextures::limit_tints(const Key& key) {
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
       if (it->first.tint == kUntinted || !it->first.same_plain(key)) continue;
       ++tinted;
-      if (it->second.last_use != frame_ && (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
+      if (it->second.last_use != frame_ &&
+          (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     }
     if (tinted < kTintsKept || oldest == copies_.end()) return;
@@ -161,7 +165,8 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
     it->second.last_use = frame_;
     return it->second.copy;
   }
-  if (!source || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 || key.h > 16384) return {};
+  if (!source || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 || key.h > 16384)
+    return {};
   SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
   const SDL_Rect whole{0, 0, source->w, source->h};
   if (!SDL_IntersectRect(&part, &whole, &part)) return {};
@@ -182,17 +187,20 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
       from_part = {0, 0, key.w, key.h};
     }
     limit_tints(key);
-    const Copy made = make(key, [&](SDL_Surface* out) { return copy_rows(from, from_part, out) && (tint(out, key.tint), true); });
+    const Copy made = make(key, [&](SDL_Surface* out) {
+      return copy_rows(from, from_part, out) && (tint(out, key.tint), true);
+    });
     if (locked) SDL_UnlockTexture(locked);
     return keep(key, made);
   }
   return keep(key, make(key, [&](SDL_Surface* out) {
-    const bool ok = same_size ? copy_rows(source, part, out)
-                              : (nearest ? SDL_SoftStretch(source, &part, out, nullptr)
-                                         : SDL_SoftStretchLinear(source, &part, out, nullptr)) == 0;
-    if (ok && key.flip) mirror(out, key.flip);
-    return ok;
-  }));
+                const bool ok = same_size
+                                    ? copy_rows(source, part, out)
+                                    : (nearest ? SDL_SoftStretch(source, &part, out, nullptr)
+                                               : SDL_SoftStretchLinear(source, &part, out, nullptr)) == 0;
+                if (ok && key.flip) mirror(out, key.flip);
+                return ok;
+              }));
 }
 
 void ScaledTextures::end_frame() {

@@ -28,7 +28,7 @@ namespace fw {
 class ScaledTextures {
  public:
   struct Key {
-    std::uint64_t source = 0;  // identity of the pixels (a hash of the path, of the texels, ...)
+    std::uint64_t source = 0;            // identity of the pixels (a hash of the path, of the texels, ...)
     int sx = 0, sy = 0, sw = 0, sh = 0;  // the part of the source
     int w = 0, h = 0;                    // the size drawn
     int flip = 0;                        // SDL_RendererFlip bits
@@ -36,8 +36,8 @@ class ScaledTextures {
     bool operator==(const Key& o) const = default;
     // The same image, part, size and flip (whatever the tint).
     bool same_plain(const Key& o) const {
-      return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && w == o.w && h == o.h &&
-             flip == o.flip;
+      return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && w == o.w &&
+             h == o.h && flip == o.flip;
     }
   };
   struct KeyHash {

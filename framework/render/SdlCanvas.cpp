@@ -101,8 +101,9 @@ void SdlCanvas::begin_region(const Transform2D& view, const PixelBox& region, co
   transform_ = {};
   modulate_ = {};
   // SDL takes an empty clip for none at all; an empty region is kept off-screen instead.
-  const SDL_Rect r = region.empty() ? SDL_Rect{-10, -10, 1, 1}
-                                    : SDL_Rect{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+  const SDL_Rect r = region.empty()
+                         ? SDL_Rect{-10, -10, 1, 1}
+                         : SDL_Rect{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
   clips_.assign(1, r);
   base_clips_ = 1;
   apply_clip();
@@ -282,7 +283,8 @@ void SdlCanvas::corner(Vec2 centre, double inner, double outer, double start, SD
   for (int i = 0; i < seg; ++i) {
     const int a = first + i * per, b = a + per;
     if (disc) indices_.insert(indices_.end(), {base, a, b});
-    for (int k = 0; k < per - 1; ++k) indices_.insert(indices_.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+    for (int k = 0; k < per - 1; ++k)
+      indices_.insert(indices_.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
   }
 }
 
@@ -308,7 +310,8 @@ void SdlCanvas::corner_pixels(Vec2 centre, double inner, double outer, double st
     if (!s) return nullptr;
     const bool ring = inner > kFeather;
     for (int j = 0; j < n; ++j) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(j) * s->pitch);
+      auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) +
+                                            static_cast<std::ptrdiff_t>(j) * s->pitch);
       for (int i = 0; i < n; ++i) {
         // The pixel's centre from the corner's centre; the edge softened over the pixel's width
         // across it (one pixel along an axis, 1.41 on the diagonal), which is close to the
@@ -319,7 +322,8 @@ void SdlCanvas::corner_pixels(Vec2 centre, double inner, double outer, double st
         double cover = std::clamp((outer - d) / across + 0.5, 0.0, 1.0);
         if (ring) cover *= std::clamp((d - inner) / across + 0.5, 0.0, 1.0);
         const Uint32 alpha = static_cast<Uint32>(std::lround(color.a * cover));
-        row[i] = alpha << 24 | static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+        row[i] =
+            alpha << 24 | static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
       }
     }
     return s;
@@ -346,7 +350,8 @@ void SdlCanvas::stroke_upright_rounded(double x0, double y0, double x1, double y
                                        SDL_Color c) {
   // The outer edge of the stroke, on whole pixels, and a whole-pixel width.
   const double h = w * 0.5;
-  double ox0 = std::round(x0 - h), oy0 = std::round(y0 - h), ox1 = std::round(x1 + h), oy1 = std::round(y1 + h);
+  double ox0 = std::round(x0 - h), oy0 = std::round(y0 - h), ox1 = std::round(x1 + h),
+         oy1 = std::round(y1 + h);
   const double wp = std::max(1.0, std::round(w));
   if (ox1 - ox0 <= 2 * wp || oy1 - oy0 <= 2 * wp) return fill_upright_rounded(ox0, oy0, ox1, oy1, r + h, c);
   const double ro = std::min(std::round(r + h), std::floor(std::min(ox1 - ox0, oy1 - oy0) / 2));
@@ -385,7 +390,8 @@ void SdlCanvas::stroke_upright_rounded(double x0, double y0, double x1, double y
   flush();
 }
 
-void SdlCanvas::rounded_path(const Rect2& rect, double radius, double px_per_unit, std::vector<Vec2>& out) const {
+void SdlCanvas::rounded_path(const Rect2& rect, double radius, double px_per_unit,
+                             std::vector<Vec2>& out) const {
   out.clear();
   const double r = std::clamp(radius, 0.0, std::min(rect.size.x, rect.size.y) * 0.5);
   const Vec2 p0 = rect.position, p1 = rect.end();
@@ -395,7 +401,8 @@ void SdlCanvas::rounded_path(const Rect2& rect, double radius, double px_per_uni
   }
   // Enough segments per quarter that no facet is longer than about three pixels.
   const int seg = std::clamp(static_cast<int>(std::ceil(r * px_per_unit * kPi / 2 / 3.0)), 2, 24);
-  const Vec2 centres[4] = {{p1.x - r, p0.y + r}, {p1.x - r, p1.y - r}, {p0.x + r, p1.y - r}, {p0.x + r, p0.y + r}};
+  const Vec2 centres[4] = {
+      {p1.x - r, p0.y + r}, {p1.x - r, p1.y - r}, {p0.x + r, p1.y - r}, {p0.x + r, p0.y + r}};
   for (int corner = 0; corner < 4; ++corner) {
     const double start = -kPi / 2 + corner * kPi / 2;
     for (int i = 0; i <= seg; ++i) {
@@ -415,7 +422,8 @@ void SdlCanvas::fill_rect(const Rect2& rect, const Color& color) {
     const double x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
     const double y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
     if (x1 <= x0 || y1 <= y0) return;
-    const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                     static_cast<int>(y1 - y0)};
     solid_rect(r, c);
     return;
   }
@@ -507,7 +515,8 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
     const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
     if (probing_) {
       touch_box({static_cast<int>(std::floor(dst.x)) - 1, static_cast<int>(std::floor(dst.y)) - 1,
-                 static_cast<int>(std::ceil(dst.x + dst.w)) + 1, static_cast<int>(std::ceil(dst.y + dst.h)) + 1});
+                 static_cast<int>(std::ceil(dst.x + dst.w)) + 1,
+                 static_cast<int>(std::ceil(dst.y + dst.h)) + 1});
       probe_hash_.add('F');
       probe_hash_.add(source.texture);
       probe_hash_.add(dst);
@@ -518,8 +527,11 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
     }
     SDL_SetTextureColorMod(source.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(source.texture, mod.a);
-    if (flip) SDL_RenderCopyExF(renderer_, source.texture, &sr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else SDL_RenderCopyF(renderer_, source.texture, &sr, &dst);
+    if (flip)
+      SDL_RenderCopyExF(renderer_, source.texture, &sr, &dst, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    else
+      SDL_RenderCopyF(renderer_, source.texture, &sr, &dst);
     return;
   }
   // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
@@ -528,7 +540,8 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   const SDL_Color corner_colour = mod;
   const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
   const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
-  const Vec2 corners[4] = {dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
+  const Vec2 corners[4] = {
+      dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
   const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
     SDL_Vertex v = vertex(t.apply(corners[i]), corner_colour);
@@ -547,21 +560,26 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   flush(source.texture, source.id);
 }
 
-void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part, SDL_Color mod) {
+void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part,
+                            SDL_Color mod) {
   // Both edges rounded, so images side by side meet without a gap or an overlap.
-  const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
-  const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))),
+            x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))),
+            y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
   if (x1 <= x0 || y1 <= y0) return;
   const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y), static_cast<int>(part.size.x),
-                    static_cast<int>(part.size.y)};
+  const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
+                    static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
   if (sr.w <= 0 || sr.h <= 0) return;
   const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
   // Straight from the texture when nothing is stretched, mirrored or tinted; otherwise from a
   // copy made so (SDL's own stretching and tinting are many times slower).
-  const std::uint32_t tint = static_cast<std::uint32_t>(mod.r) << 24 | static_cast<std::uint32_t>(mod.g) << 16 |
+  const std::uint32_t tint = static_cast<std::uint32_t>(mod.r) << 24 |
+                             static_cast<std::uint32_t>(mod.g) << 16 |
                              static_cast<std::uint32_t>(mod.b) << 8 | mod.a;
-  const bool direct = source.texture && flip == 0 && sr.w == dst.w && sr.h == dst.h && tint == ScaledTextures::kUntinted;
+  const bool direct =
+      source.texture && flip == 0 && sr.w == dst.w && sr.h == dst.h && tint == ScaledTextures::kUntinted;
   const ScaledTextures::Key key{source.id, sr.x, sr.y, sr.w, sr.h, dst.w, dst.h, flip, tint};
   if (probing_) {
     touch_box(box_of(dst));
@@ -587,12 +605,16 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     SDL_Surface* pixels = nullptr;
     bool locked = false;
     if (!scaled_.has(key)) {
-      if (source.make_pixels) pixels = source.make_pixels();
-      else if (source.texture) locked = SDL_LockTextureToSurface(source.texture, nullptr, &pixels) == 0 && pixels;
+      if (source.make_pixels)
+        pixels = source.make_pixels();
+      else if (source.texture)
+        locked = SDL_LockTextureToSurface(source.texture, nullptr, &pixels) == 0 && pixels;
     }
     const ScaledTextures::Copy copy = scaled_.get(key, pixels, source.nearest);
-    if (locked) SDL_UnlockTexture(source.texture);
-    else if (pixels) SDL_FreeSurface(pixels);
+    if (locked)
+      SDL_UnlockTexture(source.texture);
+    else if (pixels)
+      SDL_FreeSurface(pixels);
     if (copy.texture) {
       texture = copy.texture;
       opaque = copy.opaque;
@@ -605,8 +627,10 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
   SDL_SetTextureAlphaMod(texture, apply.a);
   // An opaque image at full alpha covers what is under it: a copy, not a blend.
   SDL_SetTextureBlendMode(texture, opaque && apply.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (from && flip) SDL_RenderCopyEx(renderer_, texture, from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  else SDL_RenderCopy(renderer_, texture, from, &dst);
+  if (from && flip)
+    SDL_RenderCopyEx(renderer_, texture, from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  else
+    SDL_RenderCopy(renderer_, texture, from, &dst);
 }
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
@@ -674,7 +698,8 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
   // Rasterise at the size the text has on the output, so it stays sharp when scaled down.
   const int px = static_cast<int>(std::lround(style.size * scale));
   if (px < 3) return;
-  const int outline_px = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
+  const int outline_px =
+      style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
   const TextCache::Line* line = text_.get(utf8, style, px, outline_px);
   if (!line) {
     // No font at all: a faint bar where the text would be keeps the layout readable.
@@ -685,8 +710,13 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
   }
   const double k = px / static_cast<double>(style.size);  // texels per local unit
   const Source fill{line->fill, line->width, line->height, line->id * 2 + 1, false, false, {}};
-  const Source outline{line->outline, line->width + 2 * outline_px, line->height + 2 * outline_px,
-                       line->id * 2 + 2, false, false, {}};
+  const Source outline{line->outline,
+                       line->width + 2 * outline_px,
+                       line->height + 2 * outline_px,
+                       line->id * 2 + 2,
+                       false,
+                       false,
+                       {}};
   const double o = style.outline > 0 ? style.outline : 0.0;
   if (axis_aligned(t) && t.a > 0 && t.d > 0) {
     // Upright text lands on whole pixels: no blur from a half-pixel offset.
@@ -705,15 +735,17 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
     return;
   }
   if (line->outline)
-    blit(outline, Rect2(pos, Vec2(line->width + 2 * outline_px, line->height + 2 * outline_px) / k), std::nullopt,
-         style.outline_color);
+    blit(outline, Rect2(pos, Vec2(line->width + 2 * outline_px, line->height + 2 * outline_px) / k),
+         std::nullopt, style.outline_color);
   blit(fill, Rect2(pos + Vec2(o, o), Vec2(line->width, line->height) / k), std::nullopt, style.color);
 }
 
 void SdlCanvas::apply_clip() {
   if (probing_) return;
-  if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
-  else SDL_RenderSetClipRect(renderer_, &clips_.back());
+  if (clips_.empty())
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  else
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
 void SdlCanvas::push_clip(const Rect2& rect) {

@@ -82,7 +82,8 @@ class SdlCanvas : public Canvas {
   // Upright rounded rectangles are cheap rectangles plus four small corners; only the corners
   // go through the triangle rasteriser, which is slow on the software renderer.
   void fill_upright_rounded(double x0, double y0, double x1, double y1, double r, SDL_Color color);
-  void stroke_upright_rounded(double x0, double y0, double x1, double y1, double r, double w, SDL_Color color);
+  void stroke_upright_rounded(double x0, double y0, double x1, double y1, double r, double w,
+                              SDL_Color color);
   void fill_px(double x0, double y0, double x1, double y1, SDL_Color color);
   void solid_rect(const SDL_Rect& r, SDL_Color color);
   // Sends the triangles gathered in `verts_`/`indices_` (textured with `texture`, whose

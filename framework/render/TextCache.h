@@ -46,8 +46,8 @@ class TextCache {
 
  private:
   using Key = std::tuple<std::string, int, bool, int, std::string>;  // face, size, italic, outline, text
-  SDL_Texture* render(const std::string& utf8, const TextStyle& style, int pixel_size, int outline_px,
-                      int* w, int* h);
+  SDL_Texture* render(const std::string& utf8, const TextStyle& style, int pixel_size, int outline_px, int* w,
+                      int* h);
   static void release(Line& line);
 
   SDL_Renderer* renderer_;

@@ -46,7 +46,8 @@ SDL_Texture* TextureCache::lockable_texture(SDL_Renderer* renderer, SDL_Surface*
                                             std::uint64_t* id, const std::string& identity) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
   if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
     SDL_DestroyTexture(t);
     t = nullptr;

@@ -63,8 +63,7 @@ class Animation {
   // The call keys met when moving from `from` to `to`: forward (from, to], backward [to, from);
   // `include_from` also takes a key lying exactly at `from` (the first step after a start).
   // Returns them in the order they are met, so the caller can stop midway.
-  std::vector<const std::function<void()>*> calls_between(double from, double to,
-                                                          bool include_from) const;
+  std::vector<const std::function<void()>*> calls_between(double from, double to, bool include_from) const;
   bool call_target_alive(const std::function<void()>* fn) const;
 
   std::size_t track_count() const { return tracks_.size(); }

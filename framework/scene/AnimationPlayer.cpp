@@ -10,7 +10,7 @@ namespace {
 const std::string kNone;
 // Frame times are sums of 1/60; an animation of 1 s ends after 60 frames, not 61.
 constexpr double kEps = 1e-9;
-}
+}  // namespace
 
 Animation& AnimationPlayer::add_animation(std::string name, Animation animation) {
   auto& slot = animations_[std::move(name)];
@@ -27,9 +27,7 @@ Animation* AnimationPlayer::animation(std::string_view name) {
   return it == animations_.end() ? nullptr : &it->second;
 }
 
-const std::string& AnimationPlayer::current_animation() const {
-  return playing_ ? assigned_ : kNone;
-}
+const std::string& AnimationPlayer::current_animation() const { return playing_ ? assigned_ : kNone; }
 
 double AnimationPlayer::current_length() const { return current_ ? current_->length() : 0.0; }
 
@@ -46,8 +44,7 @@ void AnimationPlayer::play(std::string_view name, double custom_speed, bool from
     return;
   }
   // A stopped (not reset) animation resumes from where it was.
-  if (!playing_ && target == assigned_ && current_ && position_ > 0 &&
-      position_ < current_->length()) {
+  if (!playing_ && target == assigned_ && current_ && position_ > 0 && position_ < current_->length()) {
     speed_ = speed;
     playing_ = true;
     ++generation_;

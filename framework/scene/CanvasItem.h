@@ -66,9 +66,7 @@ class Node2D : public CanvasItem {
   Vec2 global_position() const { return global_transform().origin(); }
   void set_global_position(Vec2 p);
 
-  Transform2D local_transform() const override {
-    return Transform2D::make(position_, rotation_, scale_);
-  }
+  Transform2D local_transform() const override { return Transform2D::make(position_, rotation_, scale_); }
 
  private:
   Vec2 position_;

@@ -14,14 +14,14 @@ struct InputEvent {
   enum class Type { MouseButton, MouseMotion, Key, Touch, TouchDrag, Text };
 
   Type type = Type::MouseMotion;
-  Vec2 position;            // pointer or touch position, canvas coordinates
-  Vec2 relative;            // motion since the last event
+  Vec2 position;  // pointer or touch position, canvas coordinates
+  Vec2 relative;  // motion since the last event
   MouseButton button = MouseButton::None;
-  bool pressed = false;     // buttons, keys and touches: down (true) or up (false)
-  bool echo = false;        // key repeat
-  int key = 0;              // key code (SDL keycode values)
+  bool pressed = false;  // buttons, keys and touches: down (true) or up (false)
+  bool echo = false;     // key repeat
+  int key = 0;           // key code (SDL keycode values)
   int touch_index = 0;
-  std::string text;         // typed text (Type::Text), UTF-8
+  std::string text;                               // typed text (Type::Text), UTF-8
   bool shift = false, ctrl = false, alt = false;  // key modifiers
 
   static InputEvent mouse_button(Vec2 pos, bool down, MouseButton b = MouseButton::Left) {

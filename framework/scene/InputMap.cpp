@@ -34,8 +34,7 @@ void InputMap::bind_key(std::string_view action, int key) {
 
 void InputMap::bind_mouse(std::string_view action, MouseButton button) {
   auto it = actions_.find(action);
-  if (it != actions_.end())
-    it->second.bindings.push_back({Binding::Kind::Mouse, static_cast<int>(button)});
+  if (it != actions_.end()) it->second.bindings.push_back({Binding::Kind::Mouse, static_cast<int>(button)});
 }
 
 void InputMap::bind_touch(std::string_view action) {
@@ -47,12 +46,10 @@ bool InputMap::has_action(std::string_view action) const { return actions_.count
 
 bool InputMap::binding_matches(const Binding& b, const InputEvent& e) {
   switch (b.kind) {
-    case Binding::Kind::Key:
-      return e.type == InputEvent::Type::Key && !e.echo && e.key == b.code;
+    case Binding::Kind::Key: return e.type == InputEvent::Type::Key && !e.echo && e.key == b.code;
     case Binding::Kind::Mouse:
       return e.type == InputEvent::Type::MouseButton && static_cast<int>(e.button) == b.code;
-    case Binding::Kind::Touch:
-      return e.type == InputEvent::Type::Touch && e.touch_index == 0;
+    case Binding::Kind::Touch: return e.type == InputEvent::Type::Touch && e.touch_index == 0;
   }
   return false;
 }

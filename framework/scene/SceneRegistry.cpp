@@ -4,9 +4,7 @@
 
 namespace fw {
 
-void SceneRegistry::add(std::string id, Builder builder) {
-  builders_[std::move(id)] = std::move(builder);
-}
+void SceneRegistry::add(std::string id, Builder builder) { builders_[std::move(id)] = std::move(builder); }
 
 bool SceneRegistry::has(std::string_view id) const { return builders_.find(id) != builders_.end(); }
 

@@ -134,8 +134,10 @@ void SceneTree::collect(Node* node, bool parent_can_run, bool fixed) {
   // The effective pause state follows the same rule as Node::can_process, top-down.
   bool can_run = parent_can_run;
   if (paused_) {
-    if (node->pause_mode_ == PauseMode::Always) can_run = true;
-    else if (node->pause_mode_ == PauseMode::Pausable) can_run = false;
+    if (node->pause_mode_ == PauseMode::Always)
+      can_run = true;
+    else if (node->pause_mode_ == PauseMode::Pausable)
+      can_run = false;
   } else {
     can_run = true;
   }
@@ -213,7 +215,7 @@ void SceneTree::flush_deletions() {
     for (auto& [node, token] : batch) {
       if (token.expired()) continue;  // already destroyed with a freed ancestor
       Node* parent = node->parent();
-      if (!parent) continue;          // taken out of the tree by its owner meanwhile
+      if (!parent) continue;  // taken out of the tree by its owner meanwhile
       if (node == current_scene_) {
         current_scene_ = nullptr;
         current_id_.clear();

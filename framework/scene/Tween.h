@@ -17,8 +17,8 @@ class Tween : public Node {
   explicit Tween(std::string name = "Tween") : Node(std::move(name)) {}
 
   template <typename T>
-  void interpolate(std::function<void(const T&)> setter, T from, T to, double duration,
-                   double delay = 0.0, const Trackable* target = nullptr) {
+  void interpolate(std::function<void(const T&)> setter, T from, T to, double duration, double delay = 0.0,
+                   const Trackable* target = nullptr) {
     Item item;
     item.apply = [setter = std::move(setter), from, to](double u) { setter(fw::lerp(from, to, u)); };
     item.duration = duration;

@@ -2,9 +2,7 @@
 
 namespace fw {
 
-BaseButton::BaseButton(std::string name) : Control(std::move(name)) {
-  set_focus_mode(FocusMode::All);
-}
+BaseButton::BaseButton(std::string name) : Control(std::move(name)) { set_focus_mode(FocusMode::All); }
 
 void BaseButton::set_disabled(bool disabled) {
   if (disabled_ == disabled) return;
@@ -17,9 +15,7 @@ void BaseButton::set_toggle_mode(bool on) {
   if (!on) toggled_on_ = false;
 }
 
-bool BaseButton::is_pressed() const {
-  return toggle_mode_ ? toggled_on_ : is_held();
-}
+bool BaseButton::is_pressed() const { return toggle_mode_ ? toggled_on_ : is_held(); }
 
 void BaseButton::set_pressed(bool p) {
   if (!toggle_mode_ || toggled_on_ == p) return;
@@ -31,9 +27,7 @@ void BaseButton::set_pressed_no_signal(bool p) {
   if (toggle_mode_) toggled_on_ = p;
 }
 
-bool BaseButton::is_held() const {
-  return !disabled_ && ((press_attempt_ && pressing_inside_) || key_down_);
-}
+bool BaseButton::is_held() const { return !disabled_ && ((press_attempt_ && pressing_inside_) || key_down_); }
 
 BaseButton::DrawState BaseButton::draw_state() const {
   if (disabled_) return DrawState::Disabled;

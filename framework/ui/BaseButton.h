@@ -62,9 +62,9 @@ class BaseButton : public Control {
   bool toggled_on_ = false;
   ActionMode action_mode_ = ActionMode::Release;
   bool keep_pressed_outside_ = false;
-  bool press_attempt_ = false;   // the pointer went down on it and has not come up
+  bool press_attempt_ = false;  // the pointer went down on it and has not come up
   bool pressing_inside_ = false;
-  bool key_down_ = false;        // the accept key is down on it
+  bool key_down_ = false;  // the accept key is down on it
 };
 
 }  // namespace fw

@@ -5,7 +5,8 @@
 namespace fw {
 
 BitMask::BitMask(int width, int height, bool value)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), value) {}
 
 BitMask BitMask::from_alpha(const std::uint8_t* rgba, int width, int height, std::uint8_t threshold) {

@@ -13,8 +13,7 @@ class BitMask {
   BitMask() = default;
   BitMask(int width, int height, bool value = false);
   // From 8-bit RGBA pixels: set where alpha is at least `threshold`.
-  static BitMask from_alpha(const std::uint8_t* rgba, int width, int height,
-                            std::uint8_t threshold = 128);
+  static BitMask from_alpha(const std::uint8_t* rgba, int width, int height, std::uint8_t threshold = 128);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -96,8 +96,10 @@ void BoxContainer::sort_children() {
 
   double pos = 0;
   if (ratio_sum <= 0) {
-    if (alignment_ == Alignment::Center) pos = std::floor(spare * 0.5);
-    else if (alignment_ == Alignment::End) pos = spare;
+    if (alignment_ == Alignment::Center)
+      pos = std::floor(spare * 0.5);
+    else if (alignment_ == Alignment::End)
+      pos = spare;
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
     const double s = std::floor(items[i].size + 0.5);

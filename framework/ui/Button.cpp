@@ -115,9 +115,10 @@ void Button::draw(Canvas& canvas) {
     x += inner.size.x - group;
   x = std::floor(x);
   // A pressed button's content sinks with its shadow.
-  const double sink = state == DrawState::Pressed
-                          ? std::max(0.0, style_for(DrawState::Normal).shadow_offset.y - style.shadow_offset.y)
-                          : 0.0;
+  const double sink =
+      state == DrawState::Pressed
+          ? std::max(0.0, style_for(DrawState::Normal).shadow_offset.y - style.shadow_offset.y)
+          : 0.0;
   if (!icon_.empty()) {
     const double y = std::floor(inner.position.y + (inner.size.y - icon.y) * 0.5 + sink);
     const Color tint = state == DrawState::Disabled ? theme().button.icon_disabled_tint : Color{};

@@ -28,8 +28,8 @@ void CheckBox::draw(Canvas& canvas) {
   const DrawState state = draw_state();
   const bool on = is_pressed();
   const Rect2 box(Vec2(0, std::floor((size().y - c.box_size) * 0.5)), Vec2(c.box_size, c.box_size));
-  const StyleBox& look = disabled() ? c.box_disabled
-                         : on       ? c.box_checked
+  const StyleBox& look = disabled()                    ? c.box_disabled
+                         : on                          ? c.box_checked
                          : (is_hovered() || is_held()) ? c.box_hover
                                                        : c.box;
   look.draw(canvas, box);

@@ -4,9 +4,7 @@
 
 namespace fw {
 
-Container::Container(std::string name) : Control(std::move(name)) {
-  set_mouse_filter(MouseFilter::Ignore);
-}
+Container::Container(std::string name) : Control(std::move(name)) { set_mouse_filter(MouseFilter::Ignore); }
 
 void Container::queue_sort() { dirty_ = true; }
 

@@ -78,8 +78,7 @@ void Control::set_global_position(Vec2 p) {
 
 Rect2 Control::get_global_rect() const {
   const Transform2D t = global_transform();
-  const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size_.x, 0}), t.apply({0, size_.y}),
-                           t.apply(size_)};
+  const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size_.x, 0}), t.apply({0, size_.y}), t.apply(size_)};
   Vec2 lo = corners[0], hi = corners[0];
   for (const Vec2& c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

@@ -34,8 +34,7 @@ Gui::Gui(SceneTree& tree) : tree_(tree), root_life_(tree.root()->life_token()) {
 Gui::~Gui() {
   if (root_life_.expired()) return;  // the tree went first
   if (tree_.gui_handler() == this) tree_.set_gui_handler(nullptr);
-  if (overlay_ && !overlay_life_.expired() && overlay_->parent())
-    overlay_->parent()->remove_child(overlay_);
+  if (overlay_ && !overlay_life_.expired() && overlay_->parent()) overlay_->parent()->remove_child(overlay_);
 }
 
 // --- layout ---
@@ -92,17 +91,11 @@ void Gui::gui_input(SceneTree&, const InputEvent& event) {
   drop_invalid();
   switch (event.type) {
     case InputEvent::Type::MouseMotion:
-    case InputEvent::Type::TouchDrag:
-      pointer_motion(as_mouse(event));
-      break;
+    case InputEvent::Type::TouchDrag: pointer_motion(as_mouse(event)); break;
     case InputEvent::Type::MouseButton:
-    case InputEvent::Type::Touch:
-      pointer_button(as_mouse(event));
-      break;
+    case InputEvent::Type::Touch: pointer_button(as_mouse(event)); break;
     case InputEvent::Type::Key:
-    case InputEvent::Type::Text:
-      key_or_text(event);
-      break;
+    case InputEvent::Type::Text: key_or_text(event); break;
   }
 }
 

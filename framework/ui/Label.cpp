@@ -84,7 +84,8 @@ std::string Label::shown_text() const {
   if (!uppercase_) return text_;
   std::string s = text_;
   for (char& c : s)
-    if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (static_cast<unsigned char>(c) < 0x80)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
@@ -120,8 +121,10 @@ void Label::draw(Canvas& canvas) {
   const auto ls = lines();
   const double block = static_cast<double>(ls.size()) * lh + static_cast<double>(ls.size() - 1) * gap;
   double y = 0;
-  if (valign_ == VAlign::Center) y = std::floor((size().y - block) * 0.5);
-  else if (valign_ == VAlign::Bottom) y = size().y - block;
+  if (valign_ == VAlign::Center)
+    y = std::floor((size().y - block) * 0.5);
+  else if (valign_ == VAlign::Bottom)
+    y = size().y - block;
   if (clip_text_) canvas.push_clip(Rect2({}, size()));
   for (const auto& l : ls) {
     std::string_view shown = l.text;
@@ -132,8 +135,10 @@ void Label::draw(Canvas& canvas) {
     }
     // Place by the whole line's width, so a line does not slide while it is revealed.
     double x = 0;
-    if (align_ == HAlign::Center) x = std::floor((size().x - l.width) * 0.5);
-    else if (align_ == HAlign::Right) x = size().x - l.width;
+    if (align_ == HAlign::Center)
+      x = std::floor((size().x - l.width) * 0.5);
+    else if (align_ == HAlign::Right)
+      x = size().x - l.width;
     if (!shown.empty()) canvas.draw_text(std::string(shown), {x, y}, s);
     y += lh + gap;
   }

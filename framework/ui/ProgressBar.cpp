@@ -79,7 +79,8 @@ void ProgressBar::draw(Canvas& canvas) {
     st.color = t.font_color;
     const std::string text = std::to_string(static_cast<int>(std::floor(k * 100.0 + 1e-9))) + "%";
     const Vec2 ts = metrics().text_size(text, st);
-    canvas.draw_text(text, {std::floor((box.size.x - ts.x) * 0.5), std::floor((box.size.y - ts.y) * 0.5)}, st);
+    canvas.draw_text(text, {std::floor((box.size.x - ts.x) * 0.5), std::floor((box.size.y - ts.y) * 0.5)},
+                     st);
   }
 }
 

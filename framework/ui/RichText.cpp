@@ -14,10 +14,10 @@ struct Named {
   unsigned rgb;
 };
 constexpr Named kNames[] = {
-    {"aqua", 0x00FFFF},   {"black", 0x000000}, {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF},
-    {"gray", 0x808080},   {"grey", 0x808080},  {"green", 0x008000},  {"lime", 0x00FF00},
-    {"maroon", 0x800000}, {"navy", 0x000080},  {"orange", 0xFFA500}, {"pink", 0xFFC0CB},
-    {"purple", 0x800080}, {"red", 0xFF0000},   {"silver", 0xC0C0C0}, {"teal", 0x008080},
+    {"aqua", 0x00FFFF},   {"black", 0x000000},  {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF},
+    {"gray", 0x808080},   {"grey", 0x808080},   {"green", 0x008000},  {"lime", 0x00FF00},
+    {"maroon", 0x800000}, {"navy", 0x000080},   {"orange", 0xFFA500}, {"pink", 0xFFC0CB},
+    {"purple", 0x800080}, {"red", 0xFF0000},    {"silver", 0xC0C0C0}, {"teal", 0x008080},
     {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
 };
 
@@ -66,7 +66,8 @@ class Builder {
     }
     if (s.empty()) return;
     // A paragraph of another alignment begins on a line of its own.
-    if (!spans.empty() && align != spans.back().align && !ends_line()) put("\n", spans.back().style, spans.back().align);
+    if (!spans.empty() && align != spans.back().align && !ends_line())
+      put("\n", spans.back().style, spans.back().align);
     put(s, style, align);
   }
 

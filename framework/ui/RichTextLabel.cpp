@@ -130,7 +130,7 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
   RichAlign cur_align = spans.empty() ? RichAlign::Left : spans.front().align;
   std::size_t last_span = static_cast<std::size_t>(-1);
   std::vector<std::size_t> piece_spans;  // the span of each piece of the current line
-  bool after_wrap = false;  // spaces that open a wrapped line are dropped
+  bool after_wrap = false;               // spaces that open a wrapped line are dropped
   auto add_piece = [&](const std::string& text, std::size_t si, std::size_t first, double advance) {
     // Justified lines keep words and spaces apart so the spaces can widen.
     if (!cur.pieces.empty() && last_span == si && spans[si].align != RichAlign::Fill) {
@@ -214,7 +214,8 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
         }
       }
     } else {
-      for (std::size_t k = a; k < b; ++k) add_piece(atoms[k].text, atoms[k].span, atoms[k].first_char, atoms[k].advance);
+      for (std::size_t k = a; k < b; ++k)
+        add_piece(atoms[k].text, atoms[k].span, atoms[k].first_char, atoms[k].advance);
     }
     a = b;
   }
@@ -239,7 +240,8 @@ std::vector<RichTextLabel::Line> RichTextLabel::layout() const {
     } else if (aligns[li] == RichAlign::Fill && !paragraph_end[li] && spare > 0) {
       // Justify: widen the spaces between words.
       std::size_t gaps = 0;
-      for (const Piece& p : l.pieces) gaps += static_cast<std::size_t>(std::count(p.text.begin(), p.text.end(), ' '));
+      for (const Piece& p : l.pieces)
+        gaps += static_cast<std::size_t>(std::count(p.text.begin(), p.text.end(), ' '));
       if (gaps > 0) {
         const double extra = spare / static_cast<double>(gaps);
         double shift = 0;
@@ -259,9 +261,7 @@ double RichTextLabel::content_height() const {
   return ls.back().y + ls.back().height;
 }
 
-Vec2 RichTextLabel::get_minimum_size() const {
-  return fit_content_ ? Vec2(0, content_height()) : Vec2{};
-}
+Vec2 RichTextLabel::get_minimum_size() const { return fit_content_ ? Vec2(0, content_height()) : Vec2{}; }
 
 void RichTextLabel::size_changed() {
   if (fit_content_) update_minimum_size();

@@ -48,9 +48,7 @@ void Slider::gui_input(const InputEvent& e) {
     return;
   }
   if (e.type == InputEvent::Type::Key && e.pressed && editable_) {
-    const double k = key_step_ > 0 ? key_step_
-                     : step() > 0  ? step()
-                                   : (max_value() - min_value()) / 20.0;
+    const double k = key_step_ > 0 ? key_step_ : step() > 0 ? step() : (max_value() - min_value()) / 20.0;
     const bool h = orientation_ == Orientation::Horizontal;
     if (e.key == (h ? keys::Left : keys::Down)) {
       set_value(value() - k);
@@ -101,12 +99,11 @@ void Slider::draw(Canvas& canvas) {
   fill_box.bg = fill_box.bg * dim;
   track_box.draw(canvas, track);
   fill_box.draw(canvas, fill);
-  const Color knob = off ? t.grabber_disabled
-                     : dragging_ ? t.grabber_pressed
+  const Color knob = off            ? t.grabber_disabled
+                     : dragging_    ? t.grabber_pressed
                      : is_hovered() ? t.grabber_hover
                                     : t.grabber;
-  if (t.grabber_outline_width > 0)
-    canvas.fill_circle(grab, r, t.grabber_outline * dim);
+  if (t.grabber_outline_width > 0) canvas.fill_circle(grab, r, t.grabber_outline * dim);
   canvas.fill_circle(grab, std::max(0.0, r - t.grabber_outline_width), knob);
   if (shows_focus()) {
     const double ring = r + 5;

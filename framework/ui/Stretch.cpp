@@ -12,18 +12,15 @@ std::vector<ImageDraw> stretch_image(StretchMode mode, Vec2 img, const Rect2& re
   if (img.x <= 0 || img.y <= 0) img = rect.size;
   if (rect.size.x <= 0 || rect.size.y <= 0 || img.x <= 0 || img.y <= 0) return {};
   switch (mode) {
-    case StretchMode::Scale:
-      return {{rect, std::nullopt}};
-    case StretchMode::Keep:
-      return {{Rect2(rect.position, img), std::nullopt}};
+    case StretchMode::Scale: return {{rect, std::nullopt}};
+    case StretchMode::Keep: return {{Rect2(rect.position, img), std::nullopt}};
     case StretchMode::KeepCentered:
       return {{Rect2(rect.position + (rect.size - img) * 0.5, img), std::nullopt}};
     case StretchMode::KeepAspect:
     case StretchMode::KeepAspectCentered: {
       const double k = std::min(rect.size.x / img.x, rect.size.y / img.y);
       const Vec2 s = img * k;
-      const Vec2 at = mode == StretchMode::KeepAspect ? rect.position
-                                                      : rect.position + (rect.size - s) * 0.5;
+      const Vec2 at = mode == StretchMode::KeepAspect ? rect.position : rect.position + (rect.size - s) * 0.5;
       return {{Rect2(at, s), std::nullopt}};
     }
     case StretchMode::KeepAspectCovered: {

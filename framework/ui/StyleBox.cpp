@@ -63,7 +63,8 @@ std::vector<Rect2> rounded_slices(const Rect2& r, double radius, double toleranc
     return radius - std::sqrt(std::max(0.0, radius * radius - dy * dy));
   };
   std::vector<Rect2> out;
-  if (r.size.y > 2 * radius) out.emplace_back(r.position.x, r.position.y + radius, r.size.x, r.size.y - 2 * radius);
+  if (r.size.y > 2 * radius)
+    out.emplace_back(r.position.x, r.position.y + radius, r.size.x, r.size.y - 2 * radius);
   double y = 0;
   while (y < radius) {
     double end = std::min(radius, y + 1.0);
@@ -80,9 +81,7 @@ std::vector<Rect2> rounded_slices(const Rect2& r, double radius, double toleranc
 
 }  // namespace
 
-void StyleBox::draw(Canvas& canvas, const Rect2& rect) const {
-  draw_with(canvas, rect, {});
-}
+void StyleBox::draw(Canvas& canvas, const Rect2& rect) const { draw_with(canvas, rect, {}); }
 
 void StyleBox::draw_with(Canvas& canvas, const Rect2& rect,
                          const std::function<void(const Rect2&)>& paint) const {

@@ -66,9 +66,7 @@ std::size_t offset_of(std::string_view s, std::size_t index) {
   return i;
 }
 
-std::string_view head(std::string_view s, std::size_t count) {
-  return s.substr(0, offset_of(s, count));
-}
+std::string_view head(std::string_view s, std::size_t count) { return s.substr(0, offset_of(s, count)); }
 
 std::string clean(std::string_view s, bool keep_newlines) {
   std::string out;
@@ -98,8 +96,8 @@ double width_of(std::string_view s, const TextStyle& style) {
   return s.empty() ? 0.0 : metrics().text_size(std::string(s), style).x;
 }
 
-void break_paragraph(std::string_view para, std::size_t first, const TextStyle& style,
-                     double max_width, bool wrap, std::vector<Line>& out) {
+void break_paragraph(std::string_view para, std::size_t first, const TextStyle& style, double max_width,
+                     bool wrap, std::vector<Line>& out) {
   if (!wrap || max_width <= 0 || width_of(para, style) <= max_width) {
     out.push_back({std::string(para), first, width_of(para, style)});
     return;
@@ -108,7 +106,7 @@ void break_paragraph(std::string_view para, std::size_t first, const TextStyle& 
   std::size_t pos_char = first;
   while (pos < para.size()) {
     // Grow the line word by word.
-    std::size_t end = pos;      // end of the last piece that fits
+    std::size_t end = pos;  // end of the last piece that fits
     std::size_t scan = pos;
     while (scan < para.size()) {
       std::size_t word_end = scan;
@@ -142,8 +140,7 @@ void break_paragraph(std::string_view para, std::size_t first, const TextStyle& 
 }
 }  // namespace
 
-std::vector<Line> break_lines(std::string_view s, const TextStyle& style, double max_width,
-                              bool wrap) {
+std::vector<Line> break_lines(std::string_view s, const TextStyle& style, double max_width, bool wrap) {
   std::vector<Line> out;
   std::size_t start = 0;
   std::size_t first = 0;

@@ -36,7 +36,6 @@ struct Line {
 // Splits at newlines and, when `wrap` is set and `max_width` > 0, breaks lines at spaces to
 // fit the width; a word wider than the width is broken between characters. Spaces at a
 // break are dropped from the line ends (they still count in `first_char`).
-std::vector<Line> break_lines(std::string_view utf8, const TextStyle& style, double max_width,
-                              bool wrap);
+std::vector<Line> break_lines(std::string_view utf8, const TextStyle& style, double max_width, bool wrap);
 
 }  // namespace fw::text

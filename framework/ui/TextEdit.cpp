@@ -66,7 +66,8 @@ std::size_t TextEdit::line_end(std::size_t at) const {
 }
 
 std::size_t TextEdit::caret_line() const {
-  return static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(caret_), '\n'));
+  return static_cast<std::size_t>(
+      std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(caret_), '\n'));
 }
 
 std::size_t TextEdit::caret_column() const {
@@ -164,18 +165,12 @@ void TextEdit::gui_input(const InputEvent& e) {
       if (!editable_ || caret_ >= text_.size()) break;
       erase(caret_, e.ctrl ? word_right(caret_) : caret_ + text::next_size(text_, caret_));
       break;
-    case keys::Left:
-      caret_ = e.ctrl ? word_left(caret_) : text::prev_offset(text_, caret_);
-      break;
+    case keys::Left: caret_ = e.ctrl ? word_left(caret_) : text::prev_offset(text_, caret_); break;
     case keys::Right:
       caret_ = e.ctrl ? word_right(caret_) : std::min(text_.size(), caret_ + text::next_size(text_, caret_));
       break;
-    case keys::Home:
-      caret_ = e.ctrl ? 0 : line_start(caret_);
-      break;
-    case keys::End:
-      caret_ = e.ctrl ? text_.size() : line_end(caret_);
-      break;
+    case keys::Home: caret_ = e.ctrl ? 0 : line_start(caret_); break;
+    case keys::End: caret_ = e.ctrl ? text_.size() : line_end(caret_); break;
     case keys::Up:
     case keys::Down:
       if (!multiline_) return;  // leave the arrows to whoever else wants them

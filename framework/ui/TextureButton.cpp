@@ -52,12 +52,16 @@ void TextureButton::draw(Canvas& canvas) {
   double grow = 0.0;
   switch (state) {
     case DrawState::Disabled:
-      if (!disabled_tex_.empty()) path = disabled_tex_;
-      else tint = t.disabled_tint;
+      if (!disabled_tex_.empty())
+        path = disabled_tex_;
+      else
+        tint = t.disabled_tint;
       break;
     case DrawState::Pressed:
-      if (!pressed_tex_.empty()) path = pressed_tex_;
-      else tint = t.pressed_tint;
+      if (!pressed_tex_.empty())
+        path = pressed_tex_;
+      else
+        tint = t.pressed_tint;
       break;
     case DrawState::Hover:
       if (!hover_.empty()) {
@@ -66,8 +70,7 @@ void TextureButton::draw(Canvas& canvas) {
         grow = t.hover_grow;
       }
       break;
-    case DrawState::Normal:
-      break;
+    case DrawState::Normal: break;
   }
   const Transform2D saved = canvas.transform();
   if (grow > 0) {

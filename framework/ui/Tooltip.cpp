@@ -7,9 +7,7 @@
 
 namespace fw {
 
-Tooltip::Tooltip(std::string name) : Control(std::move(name)) {
-  set_mouse_filter(MouseFilter::Ignore);
-}
+Tooltip::Tooltip(std::string name) : Control(std::move(name)) { set_mouse_filter(MouseFilter::Ignore); }
 
 void Tooltip::set_text(std::string text) {
   text = text::clean(text, true);

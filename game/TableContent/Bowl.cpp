@@ -7,9 +7,7 @@
 
 namespace game {
 
-Bowl::Bowl(std::string name) : fw::Control(std::move(name)) {
-  set_mouse_filter(fw::MouseFilter::Ignore);
-}
+Bowl::Bowl(std::string name) : fw::Control(std::move(name)) { set_mouse_filter(fw::MouseFilter::Ignore); }
 
 void Bowl::enter_tree() {
   if (subscription_.connected()) return;

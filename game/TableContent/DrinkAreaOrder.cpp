@@ -16,7 +16,8 @@ void DrinkAreaOrder::enter_tree() {
   globals().save_bowl_pattern["drink"] = fw::Value::List{};
   const fw::Value image = ingredients_manager().generate_order_pattern("Drink");
   fw::Node* anchor = find("Anchor");
-  if (image.is_text() && anchor) food_visual::place(*tree(), *anchor, "game/foods/DrinkVisual", image.as_text());
+  if (image.is_text() && anchor)
+    food_visual::place(*tree(), *anchor, "game/foods/DrinkVisual", image.as_text());
 }
 
 }  // namespace game

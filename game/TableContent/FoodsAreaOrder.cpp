@@ -19,7 +19,8 @@ void FoodsAreaOrder::enter_tree() {
   for (int i = 0; i < count; ++i) {
     const fw::Value image = ingredients_manager().generate_order_pattern("Foods");
     fw::Node* slot = find(slots[i]);
-    if (image.is_text() && slot) food_visual::place(*tree(), *slot, "game/foods/food_visual", image.as_text(), kScale);
+    if (image.is_text() && slot)
+      food_visual::place(*tree(), *slot, "game/foods/food_visual", image.as_text(), kScale);
   }
 }
 

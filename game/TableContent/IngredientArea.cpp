@@ -14,20 +14,41 @@ namespace {
 // What the player reads when resting the pointer on a control.
 const char* display_name(const std::string& key) {
   static const std::pair<const char*, const char*> names[] = {
-      {"Condiment_1", "Chili spice"}, {"Condiment_2", "Black pepper"}, {"Condiment_3", "Sesame seeds"},
-      {"Foods_1", "Carrots"}, {"Foods_2", "Chashu pork"}, {"Foods_3", "Narutomaki"},
-      {"Foods_4", "Scallions"}, {"Foods_5", "Boiled egg"}, {"Foods_6", "Nori"},
-      {"Foods_7", "Kikurage mushrooms"}, {"Foods_8", "Kombu"}, {"Foods_9", "Corn"},
-      {"Foods_10", "Menma"}, {"Foods_11", "Mushrooms"}, {"Foods_12", "Fried egg"},
-      {"Foods_13", "Bean sprouts"}, {"Foods_14", "Umeboshi"},
-      {"Sauce_dashi_stock", "Dashi stock"}, {"Sauce_chicken_stock", "Chicken stock"},
-      {"Sauce_unsweetened_soy_milk", "Soy milk"}, {"Sauce_pork_stock", "Pork stock"},
-      {"Sauce_chicken_broth", "Chicken broth"}, {"Sauce_soy_sauce", "Soy sauce"},
-      {"Sauce_unseasoned_rice_vinegar", "Rice vinegar"}, {"Sauce_mirin", "Mirin"},
-      {"Sauce_dashi_soup", "Dashi soup"}, {"Sauce_miso_soup", "Miso soup"},
-      {"Drink_1", "Beer"}, {"Drink_2", "Cup sake"}, {"Drink_3", "Cold tea"}, {"Drink_4", "Soda"},
+      {"Condiment_1", "Chili spice"},
+      {"Condiment_2", "Black pepper"},
+      {"Condiment_3", "Sesame seeds"},
+      {"Foods_1", "Carrots"},
+      {"Foods_2", "Chashu pork"},
+      {"Foods_3", "Narutomaki"},
+      {"Foods_4", "Scallions"},
+      {"Foods_5", "Boiled egg"},
+      {"Foods_6", "Nori"},
+      {"Foods_7", "Kikurage mushrooms"},
+      {"Foods_8", "Kombu"},
+      {"Foods_9", "Corn"},
+      {"Foods_10", "Menma"},
+      {"Foods_11", "Mushrooms"},
+      {"Foods_12", "Fried egg"},
+      {"Foods_13", "Bean sprouts"},
+      {"Foods_14", "Umeboshi"},
+      {"Sauce_dashi_stock", "Dashi stock"},
+      {"Sauce_chicken_stock", "Chicken stock"},
+      {"Sauce_unsweetened_soy_milk", "Soy milk"},
+      {"Sauce_pork_stock", "Pork stock"},
+      {"Sauce_chicken_broth", "Chicken broth"},
+      {"Sauce_soy_sauce", "Soy sauce"},
+      {"Sauce_unseasoned_rice_vinegar", "Rice vinegar"},
+      {"Sauce_mirin", "Mirin"},
+      {"Sauce_dashi_soup", "Dashi soup"},
+      {"Sauce_miso_soup", "Miso soup"},
+      {"Drink_1", "Beer"},
+      {"Drink_2", "Cup sake"},
+      {"Drink_3", "Cold tea"},
+      {"Drink_4", "Soda"},
       {"Drink_5", "Sparkling water"},
-      {"Noodle_1", "Thin noodles"}, {"Noodle_2", "Medium noodles"}, {"Noodle_3", "Thick noodles"},
+      {"Noodle_1", "Thin noodles"},
+      {"Noodle_2", "Medium noodles"},
+      {"Noodle_3", "Thick noodles"},
   };
   for (const auto& [k, name] : names)
     if (key == k) return name;
@@ -36,8 +57,8 @@ const char* display_name(const std::string& key) {
 
 }  // namespace
 
-IngredientArea::IngredientArea(std::string name, std::string category, std::string scene,
-                               std::string holder, Placement placement, bool registered)
+IngredientArea::IngredientArea(std::string name, std::string category, std::string scene, std::string holder,
+                               Placement placement, bool registered)
     : fw::Control(std::move(name)),
       category_(std::move(category)),
       scene_(std::move(scene)),
@@ -47,8 +68,7 @@ IngredientArea::IngredientArea(std::string name, std::string category, std::stri
   set_mouse_filter(fw::MouseFilter::Ignore);
 }
 
-std::unique_ptr<fw::Node> IngredientArea::make_control(const std::string& key,
-                                                       const fw::Value& entry) const {
+std::unique_ptr<fw::Node> IngredientArea::make_control(const std::string& key, const fw::Value& entry) const {
   std::unique_ptr<fw::Node> node = tree()->registry().instance(scene_);
   if (auto* button = dynamic_cast<IngredientButton*>(node.get())) {
     button->ingredient_name = key;

@@ -14,8 +14,7 @@ void OrderArea::enter_tree() {
   if (!start_order_.connected())
     start_order_ = bowl_manager().start_order_signal.connect([this] { new_order_bowl(); }, this);
   if (!reset_serving_bowl_.connected())
-    reset_serving_bowl_ =
-        bowl_manager().reset_serving_bowl.connect([this] { new_order_bowl(); }, this);
+    reset_serving_bowl_ = bowl_manager().reset_serving_bowl.connect([this] { new_order_bowl(); }, this);
 }
 
 void OrderArea::new_order_bowl() {

@@ -41,7 +41,6 @@ fw::StyleBox stamp_style(const fw::Color& ink) {
   return box;
 }
 
-
 }  // namespace
 
 OrderBowlPattern::OrderBowlPattern(std::string name) : fw::Control(std::move(name)) {
@@ -51,8 +50,8 @@ OrderBowlPattern::OrderBowlPattern(std::string name) : fw::Control(std::move(nam
 
 void OrderBowlPattern::enter_tree() {
   if (!accuracy_.connected())
-    accuracy_ = player_manager().order_accuracy.connect(
-        [this](const std::string& rating) { close(rating); }, this);
+    accuracy_ =
+        player_manager().order_accuracy.connect([this](const std::string& rating) { close(rating); }, this);
   if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer"); anim && !finished_.connected())
     finished_ = anim->animation_finished.connect(
         [this](const std::string& name) { on_animation_finished(name); }, this);
@@ -142,8 +141,7 @@ std::unique_ptr<fw::Node> OrderBowlPattern::build_scene() {
   auto* anim = order->add<fw::AnimationPlayer>("AnimationPlayer");
   fw::Animation play(0.35);
   play.track<fw::Vec2>([card](const fw::Vec2& p) { card->set_position(p); },
-                       {{0.0, {0, -60}}, {0.25, {0, 8}}, {0.35, {0, 0}}}, fw::Interpolation::Linear,
-                       card);
+                       {{0.0, {0, -60}}, {0.25, {0, 8}}, {0.35, {0, 0}}}, fw::Interpolation::Linear, card);
   play.track<fw::Color>([card](const fw::Color& c) { card->set_modulate(c); },
                         {{0.0, {1, 1, 1, 0}}, {0.2, {1, 1, 1, 1}}}, fw::Interpolation::Linear, card);
   anim->add_animation("play", std::move(play));
@@ -151,16 +149,15 @@ std::unique_ptr<fw::Node> OrderBowlPattern::build_scene() {
   fw::Animation close(1.8);
   for (fw::Control* part : {static_cast<fw::Control*>(stamp), static_cast<fw::Control*>(rating)}) {
     close.track<fw::Color>([part](const fw::Color& c) { part->set_modulate(c); },
-                           {{0.0, {1, 1, 1, 0}}, {0.12, {1, 1, 1, 1}}}, fw::Interpolation::Linear,
-                           part);
+                           {{0.0, {1, 1, 1, 0}}, {0.12, {1, 1, 1, 1}}}, fw::Interpolation::Linear, part);
     close.track<fw::Vec2>([part](const fw::Vec2& s) { part->set_scale(s); },
                           {{0.0, {1.9, 1.9}}, {0.16, {0.94, 0.94}}, {0.24, {1, 1}}},
                           fw::Interpolation::Linear, part);
   }
-  close.track<fw::Vec2>([card](const fw::Vec2& p) { card->set_position(p); },
-                        {{0.0, {0, 0}}, {0.14, {0, 0}}, {0.18, {0, 5}}, {0.24, {0, 0}},
-                         {1.35, {0, 0}}, {1.8, {0, -90}}},
-                        fw::Interpolation::Linear, card);
+  close.track<fw::Vec2>(
+      [card](const fw::Vec2& p) { card->set_position(p); },
+      {{0.0, {0, 0}}, {0.14, {0, 0}}, {0.18, {0, 5}}, {0.24, {0, 0}}, {1.35, {0, 0}}, {1.8, {0, -90}}},
+      fw::Interpolation::Linear, card);
   close.track<fw::Color>([card](const fw::Color& c) { card->set_modulate(c); },
                          {{0.0, {1, 1, 1, 1}}, {1.35, {1, 1, 1, 1}}, {1.8, {1, 1, 1, 0}}},
                          fw::Interpolation::Linear, card);

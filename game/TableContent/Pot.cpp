@@ -37,9 +37,7 @@ void Pot::ready() {
   if (hint_) hint_->set_visible(globals().notif_cond["noodle_notif"].as_bool());
 }
 
-bool Pot::can_drop_data(fw::Vec2, const fw::Value& data) {
-  return !cooking && data["value_name"].is_text();
-}
+bool Pot::can_drop_data(fw::Vec2, const fw::Value& data) { return !cooking && data["value_name"].is_text(); }
 
 void Pot::drop_data(fw::Vec2 local, const fw::Value& data) {
   if (!can_drop_data(local, data)) return;

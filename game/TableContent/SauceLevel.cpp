@@ -52,8 +52,7 @@ Value SauceLevel::color_value(const fw::Color& c) { return Value::List{c.r, c.g,
 
 fw::Color SauceLevel::to_color(const Value& v) {
   if (!v.is_list() || v.size() < 3) return {1, 1, 1, 1};
-  return {v.at(0).as_real(), v.at(1).as_real(), v.at(2).as_real(),
-          v.size() > 3 ? v.at(3).as_real() : 1.0};
+  return {v.at(0).as_real(), v.at(1).as_real(), v.at(2).as_real(), v.size() > 3 ? v.at(3).as_real() : 1.0};
 }
 
 std::string SauceLevel::soup_name(std::string_view soup) {
@@ -74,8 +73,7 @@ std::vector<SauceLevel::Band> SauceLevel::chart_bands(const Value& table) {
   for (const auto& [soup, entry] : table.as_table())
     stops.push_back({soup, entry_offset(entry), 1.0, to_color(entry["color"])});
   // Stable, like the gradient: of stops at one offset the last added shows.
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const Band& a, const Band& b) { return a.from < b.from; });
+  std::stable_sort(stops.begin(), stops.end(), [](const Band& a, const Band& b) { return a.from < b.from; });
   std::vector<Band> bands;
   for (std::size_t i = 0; i < stops.size(); ++i) {
     Band b = stops[i];
@@ -132,8 +130,7 @@ void SauceLevel::draw(fw::Canvas& canvas) {
     const double mid = 3 + (b.from + b.to) * 0.5 * (sz.y - 6);
     const fw::Rect2 tag{{x, tops[i]}, {text_w + tag_h + 12, tag_h}};
     canvas.draw_line({sz.x, mid}, {x, tops[i] + tag_h * 0.5}, 2.0, kInk.with_alpha(0.6));
-    canvas.fill_rounded_rect({tag.position + fw::Vec2{3, 3}, tag.size}, tag_h * 0.5,
-                             kInk.with_alpha(0.18));
+    canvas.fill_rounded_rect({tag.position + fw::Vec2{3, 3}, tag.size}, tag_h * 0.5, kInk.with_alpha(0.18));
     canvas.fill_rounded_rect(tag, tag_h * 0.5, kCream);
     canvas.stroke_rounded_rect(tag, tag_h * 0.5, 2.0, kInk);
     const double r = tag_h * 0.5 - 5;

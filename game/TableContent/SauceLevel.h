@@ -48,7 +48,7 @@ class SauceLevel : public fw::Control {
 
   // Look of the chart, set by the builder.
   double corner_radius = 10.0;
-  double label_gap = 14.0;     // between the chart's right edge and its tags
+  double label_gap = 14.0;  // between the chart's right edge and its tags
   int label_font_size = 20;
   bool show_labels = true;
 

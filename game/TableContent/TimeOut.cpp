@@ -48,7 +48,7 @@ void TimeOut::enter_tree() {
 void TimeOut::process(double) {
   // The fill shows how urgent the order is: green, then gold at half, red at a quarter.
   if (played_first_animation || played_second_animation || flash_ > 0) {
-    const fw::Color base = played_first_animation ? kQuarterColor
+    const fw::Color base = played_first_animation    ? kQuarterColor
                            : played_second_animation ? kHalfColor
                                                      : kGreen;
     set_fill_color(fw::lerp(base, fw::Color(1, 1, 1, 1), flash_));
@@ -141,10 +141,9 @@ std::unique_ptr<TimeOut> TimeOut::build() {
                        fw::Interpolation::Linear, self);
   shake->add_animation("hard_shake", std::move(hard));
   fw::Animation soft(0.4);
-  soft.track<fw::Vec2>(move,
-                       {{0.0, {0, 0}}, {0.07, {-4, 0}}, {0.14, {4, 0}}, {0.21, {-3, 0}},
-                        {0.3, {2, 0}}, {0.4, {0, 0}}},
-                       fw::Interpolation::Linear, self);
+  soft.track<fw::Vec2>(
+      move, {{0.0, {0, 0}}, {0.07, {-4, 0}}, {0.14, {4, 0}}, {0.21, {-3, 0}}, {0.3, {2, 0}}, {0.4, {0, 0}}},
+      fw::Interpolation::Linear, self);
   shake->add_animation("soft_shake (copy)", std::move(soft));
   return bar;
 }

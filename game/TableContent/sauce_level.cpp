@@ -116,8 +116,7 @@ void sauce_level::enter_tree() {
   fw::Rng::global().randomize();
   std::vector<std::string> soups;
   for (const Value& key : ingredients_manager().unclock_foods_menu.as_list())
-    if (key.is_text() && key.as_text().find("Sauce") != std::string::npos)
-      soups.push_back(key.as_text());
+    if (key.is_text() && key.as_text().find("Sauce") != std::string::npos) soups.push_back(key.as_text());
 
   GlobalDraws draws;
   draw_recipe(soups, draws);

@@ -31,7 +31,8 @@ void GalleryBackdrop::draw_wall(fw::Canvas& canvas) const {
     if (i % 2) canvas.fill_rect(Rect2(x, 0, plank, kCounterTop), Color::hex(0xC08C52));
     canvas.fill_rect(Rect2(x, 0, 4, kCounterTop), shadow_of(palette::wood_light));
     // A knot here and there keeps the wall from looking printed.
-    if (i % 3 == 1) canvas.fill_circle({x + plank * 0.62, 420.0 + (i % 5) * 70}, 9, shadow_of(palette::wood_light));
+    if (i % 3 == 1)
+      canvas.fill_circle({x + plank * 0.62, 420.0 + (i % 5) * 70}, 9, shadow_of(palette::wood_light));
   }
 }
 
@@ -46,9 +47,11 @@ void GalleryBackdrop::draw_noren(fw::Canvas& canvas) const {
     const Rect2 flap(gap + i * (width + gap), 30, width, kNorenBottom - 30);
     canvas.fill_rounded_rect(Rect2(flap.position + Vec2(0, 10), flap.size), 18, kShadow);
     canvas.fill_rounded_rect(flap, 18, palette::noren_indigo_light);
-    canvas.stroke_rounded_rect(Rect2(flap.position + Vec2(2, 2), flap.size - Vec2(4, 4)), 16, line::ui, palette::ink);
+    canvas.stroke_rounded_rect(Rect2(flap.position + Vec2(2, 2), flap.size - Vec2(4, 4)), 16, line::ui,
+                               palette::ink);
     // The cloth's dyed border along the hem.
-    canvas.fill_rect(Rect2(flap.position.x + 10, flap.end().y - 30, flap.size.x - 20, 5), palette::noren_indigo);
+    canvas.fill_rect(Rect2(flap.position.x + 10, flap.end().y - 30, flap.size.x - 20, 5),
+                     palette::noren_indigo);
   }
   canvas.fill_rect(Rect2(0, 0, 1920, 30), palette::noren_indigo);
   canvas.fill_rect(Rect2(0, 0, 1920, 12), palette::wood_dark);
@@ -84,7 +87,8 @@ void GalleryBackdrop::draw_counter(fw::Canvas& canvas) const {
     const double x = left + i * step, y = kCounterTop + 38;
     canvas.fill_rounded_rect(Rect2(x, y + 6, chip, chip), radius::small, kShadow);
     canvas.fill_rounded_rect(Rect2(x, y, chip, chip), radius::small, chips[i].color);
-    canvas.stroke_rounded_rect(Rect2(x + 1.5, y + 1.5, chip - 3, chip - 3), radius::small - 1.5, line::fine, palette::ink);
+    canvas.stroke_rounded_rect(Rect2(x + 1.5, y + 1.5, chip - 3, chip - 3), radius::small - 1.5, line::fine,
+                               palette::ink);
     const double h = fw::metrics().text_size(chips[i].name, label).y;
     canvas.draw_text(chips[i].name, {x + chip + 10, y + (chip - h) / 2}, label);
   }

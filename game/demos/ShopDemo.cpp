@@ -64,7 +64,8 @@ void ShopDemo::enter_tree() {
       gp.mood_and_weight(satisfied);
       if (!satisfied) continue;
       gp.check_correct_order();
-      weight["pounds"] = weight["pounds"].as_int() + static_cast<int64_t>(fw::Rng::global().randf_range(5, 10));
+      weight["pounds"] =
+          weight["pounds"].as_int() + static_cast<int64_t>(fw::Rng::global().randf_range(5, 10));
       // The growth a satisfied order gives the figure, carried in the weight.
       const fw::Vec2 scale = weight["scale"].as_vec2().is_zero() ? fw::Vec2{1, 1} : weight["scale"].as_vec2();
       weight["scale"] = scale + fw::Vec2{0.01, 0.01};
@@ -133,20 +134,28 @@ void ShopDemo::plan() {
 
   // The noodle of the order goes into the pot.
   auto noodle = std::make_shared<std::string>();
-  then([] { return true; }, [this, order, noodle] {
-    auto* pic = dynamic_cast<fw::TextureRect*>(order()->find("Card/NoodleAreaOrder/Anchor")->child(0));
-    *noodle = pic ? key_of_image(pic->texture()) : "Noodle_1";
-  });
-  then([] { return true; }, [this, noodle] { move_to(std::string(kTable) + "NoodleArea/CookingArea/NoodleContainer/" + *noodle); });
-  then([] { return true; }, [this, noodle] { pointer(true, std::string(kTable) + "NoodleArea/CookingArea/NoodleContainer/" + *noodle); });
+  then([] { return true; },
+       [this, order, noodle] {
+         auto* pic = dynamic_cast<fw::TextureRect*>(order()->find("Card/NoodleAreaOrder/Anchor")->child(0));
+         *noodle = pic ? key_of_image(pic->texture()) : "Noodle_1";
+       });
+  then(
+      [] { return true; },
+      [this, noodle] { move_to(std::string(kTable) + "NoodleArea/CookingArea/NoodleContainer/" + *noodle); });
+  then([] { return true; },
+       [this, noodle] {
+         pointer(true, std::string(kTable) + "NoodleArea/CookingArea/NoodleContainer/" + *noodle);
+       });
   for (int i = 1; i <= 10; ++i)
-    then([] { return true; }, [this, i, noodle] {
-      auto* from = control_at(parent(), std::string(kTable) + "NoodleArea/CookingArea/NoodleContainer/" + *noodle);
-      auto* to = control_at(parent(), std::string(kTable) + "NoodleArea/CookingArea/Pot");
-      if (from && to)
-        tree()->push_input(fw::InputEvent::mouse_motion(
-            fw::lerp(from->get_global_rect().center(), to->get_global_rect().center(), i / 10.0)));
-    });
+    then([] { return true; },
+         [this, i, noodle] {
+           auto* from = control_at(parent(),
+                                   std::string(kTable) + "NoodleArea/CookingArea/NoodleContainer/" + *noodle);
+           auto* to = control_at(parent(), std::string(kTable) + "NoodleArea/CookingArea/Pot");
+           if (from && to)
+             tree()->push_input(fw::InputEvent::mouse_motion(
+                 fw::lerp(from->get_global_rect().center(), to->get_global_rect().center(), i / 10.0)));
+         });
   then([] { return true; }, [this] { pointer(false, std::string(kTable) + "NoodleArea/CookingArea/Pot"); });
   then([screen] {
     auto* serve = control_at(screen, std::string(kTable) + "NoodleArea/CookingArea/Pot/PotImage/Serve");
@@ -156,14 +165,16 @@ void ShopDemo::plan() {
 
   // The soups of the chart, each held for its units.
   auto soups = std::make_shared<std::vector<std::pair<std::string, int>>>();
-  then([] { return true; }, [order, soups] {
-    if (auto* chart = order()->find_as<SauceLevel>("Card/sauce_level/SauceLevel"))
-      for (const auto& band : chart->bands()) soups->push_back({band.soup, band.units()});
-  });
+  then([] { return true; },
+       [order, soups] {
+         if (auto* chart = order()->find_as<SauceLevel>("Card/sauce_level/SauceLevel"))
+           for (const auto& band : chart->bands()) soups->push_back({band.soup, band.units()});
+       });
   auto held = std::make_shared<int>(0);
   auto soup_index = std::make_shared<std::size_t>(0);
   auto soup_path = [soups, soup_index] {
-    return std::string(kTable) + "SauceArea/Grid/" + (*soup_index < soups->size() ? (*soups)[*soup_index].first : "");
+    return std::string(kTable) + "SauceArea/Grid/" +
+           (*soup_index < soups->size() ? (*soups)[*soup_index].first : "");
   };
   then([] { return true; }, [this, soup_path] { move_to(soup_path()); });
   then([] { return true; }, [this, soup_path] { pointer(true, soup_path()); });
@@ -188,18 +199,21 @@ void ShopDemo::plan() {
        });
   then([] { return true; }, [this, soup_path] { move_to(soup_path()); });
   then([] { return true; }, [this, soup_path] { pointer(true, soup_path()); });
-  then([soups, held] { return ++*held >= (*soups)[1].second; }, [this, soup_path] { pointer(false, soup_path()); });
+  then([soups, held] { return ++*held >= (*soups)[1].second; },
+       [this, soup_path] { pointer(false, soup_path()); });
 
   // Toppings, condiment and drink, as the ticket shows them.
   auto picks = std::make_shared<std::vector<std::string>>();
-  then([] { return true; }, [this, order, picks] {
-    for (const char* slot : {"Card/FoodsAreaOrder/Food1", "Card/FoodsAreaOrder/Food2", "Card/FoodsAreaOrder/Food3",
-                             "Card/CondimentsAreaOrder/Condiments1", "Card/DrinkAreaOrder/Anchor"}) {
-      fw::Node* s = order()->find(slot);
-      if (auto* pic = s && s->child_count() ? dynamic_cast<fw::TextureRect*>(s->child(0)) : nullptr)
-        picks->push_back(key_of_image(pic->texture()));
-    }
-  });
+  then([] { return true; },
+       [this, order, picks] {
+         for (const char* slot :
+              {"Card/FoodsAreaOrder/Food1", "Card/FoodsAreaOrder/Food2", "Card/FoodsAreaOrder/Food3",
+               "Card/CondimentsAreaOrder/Condiments1", "Card/DrinkAreaOrder/Anchor"}) {
+           fw::Node* s = order()->find(slot);
+           if (auto* pic = s && s->child_count() ? dynamic_cast<fw::TextureRect*>(s->child(0)) : nullptr)
+             picks->push_back(key_of_image(pic->texture()));
+         }
+       });
   for (int i = 0; i < 5; ++i) {
     auto path = [picks, i] {
       if (i >= static_cast<int>(picks->size())) return std::string();

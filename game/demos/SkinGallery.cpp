@@ -43,7 +43,8 @@ fw::VBoxContainer* panel(fw::Control* page, const char* name, const char* title,
   rule->set_rect(Rect2(space::l + 8, space::l + 66, 120, 6));
   auto* column_box = p->add<fw::VBoxContainer>("Content");
   column_box->set_separation(space::m);
-  column_box->set_rect(Rect2(space::l + 8, space::l + 100, kPanelWidth - 2 * space::l - 16, kPanelHeight - 150));
+  column_box->set_rect(
+      Rect2(space::l + 8, space::l + 100, kPanelWidth - 2 * space::l - 16, kPanelHeight - 150));
   return column_box;
 }
 
@@ -139,8 +140,8 @@ void SkinGallery::build_settings(fw::Control* box) {
     const char* text;
     double value;
   };
-  for (const Volume& v : {Volume{"Master", "Master", 0.8}, Volume{"BGM", "Music", 0.55},
-                          Volume{"SFX", "Effects", 0.3}}) {
+  for (const Volume& v :
+       {Volume{"Master", "Master", 0.8}, Volume{"BGM", "Music", 0.55}, Volume{"SFX", "Effects", 0.3}}) {
     auto* r = row(box, v.name);
     auto* label = caption(r, "Label", v.text, type::body, palette::ink);
     label->set_custom_minimum_size({130, 0});
@@ -200,8 +201,9 @@ void SkinGallery::build_orders(fw::Control* box) {
   h3->set_font_size_override(type::h3);
   h3->set_font_color_override(palette::lantern_red);
   auto rich = std::make_unique<fw::RichTextLabel>(
-      "Rich", "Pork bone broth [i]simmered all day[/i], with [b]chashu[/b], a soft egg and "
-              "[color=#C8372D][b]chili oil[/b][/color].");
+      "Rich",
+      "Pork bone broth [i]simmered all day[/i], with [b]chashu[/b], a soft egg and "
+      "[color=#C8372D][b]chili oil[/b][/color].");
   rich->set_fit_content_height(true);
   types->add_child(std::move(rich));
 }
@@ -236,6 +238,8 @@ std::unique_ptr<fw::Node> SkinGallery::build() {
   return page;
 }
 
-void SkinGallery::register_in(fw::SceneRegistry& registry) { registry.add(kId, [] { return build(); }); }
+void SkinGallery::register_in(fw::SceneRegistry& registry) {
+  registry.add(kId, [] { return build(); });
+}
 
 }  // namespace game

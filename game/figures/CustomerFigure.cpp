@@ -90,7 +90,8 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
   // A slow breath: the chest swells a little and lifts the head with it.
   {
     Animation a(3.2, true);
-    a.track<Vec2>(body_scale, {{0.0, {1, 1}}, {1.6, {1.012, 1.022}}, {3.2, {1, 1}}}, Interpolation::Linear, fig);
+    a.track<Vec2>(body_scale, {{0.0, {1, 1}}, {1.6, {1.012, 1.022}}, {3.2, {1, 1}}}, Interpolation::Linear,
+                  fig);
     a.track<Vec2>(head_pos, {{0.0, head_rest}, {1.6, head_rest + Vec2{0, -3}}, {3.2, head_rest}},
                   Interpolation::Linear, fig);
     anim->add_animation("idle", std::move(a));
@@ -99,15 +100,30 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
   {
     Animation a(2.6);
     a.track<bool>(eating_arm, {{0.0, true}, {2.1, false}}, Interpolation::Discrete, fig);
-    a.track<std::string>(face_is, {{0.0, "eating"}, {0.35, "happy"}, {0.7, "eating"}, {1.05, "happy"},
-                                   {1.4, "eating"}, {1.75, "happy"}, {2.6, "neutral"}},
+    a.track<std::string>(face_is,
+                         {{0.0, "eating"},
+                          {0.35, "happy"},
+                          {0.7, "eating"},
+                          {1.05, "happy"},
+                          {1.4, "eating"},
+                          {1.75, "happy"},
+                          {2.6, "neutral"}},
                          Interpolation::Discrete, fig);
-    a.track<double>(arm_turn, {{0.0, 0.0}, {0.2, -0.12}, {0.35, 0.0}, {0.55, -0.12}, {0.7, 0.0},
-                               {0.9, -0.12}, {1.05, 0.0}, {1.25, -0.12}, {1.4, 0.0}},
+    a.track<double>(arm_turn,
+                    {{0.0, 0.0},
+                     {0.2, -0.12},
+                     {0.35, 0.0},
+                     {0.55, -0.12},
+                     {0.7, 0.0},
+                     {0.9, -0.12},
+                     {1.05, 0.0},
+                     {1.25, -0.12},
+                     {1.4, 0.0}},
                     Interpolation::Linear, fig);
-    a.track<double>(head_turn, {{0.0, 0.0}, {0.35, 0.04}, {0.7, -0.02}, {1.05, 0.04}, {1.4, -0.02},
-                                {1.75, 0.03}, {2.6, 0.0}},
-                    Interpolation::Linear, fig);
+    a.track<double>(
+        head_turn,
+        {{0.0, 0.0}, {0.35, 0.04}, {0.7, -0.02}, {1.05, 0.04}, {1.4, -0.02}, {1.75, 0.03}, {2.6, 0.0}},
+        Interpolation::Linear, fig);
     a.track<Vec2>(body_scale, {{0.0, {1, 1}}, {1.8, {1, 1}}, {2.1, {1.03, 0.985}}, {2.6, {1, 1}}},
                   Interpolation::Linear, fig);
     anim->add_animation("eating", std::move(a));
@@ -116,8 +132,15 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
   {
     Animation a(2.2);
     a.track<std::string>(face_is, {{0.0, "angry"}, {2.2, "neutral"}}, Interpolation::Discrete, fig);
-    a.track<double>(head_turn, {{0.0, 0.0}, {0.12, 0.07}, {0.24, -0.07}, {0.36, 0.06}, {0.48, -0.06},
-                                {0.6, 0.04}, {0.72, -0.03}, {0.84, 0.0}},
+    a.track<double>(head_turn,
+                    {{0.0, 0.0},
+                     {0.12, 0.07},
+                     {0.24, -0.07},
+                     {0.36, 0.06},
+                     {0.48, -0.06},
+                     {0.6, 0.04},
+                     {0.72, -0.03},
+                     {0.84, 0.0}},
                     Interpolation::Linear, fig);
     a.track<bool>([puff](const bool& on) { puff->set_visible(on); }, {{0.0, true}, {1.8, false}},
                   Interpolation::Discrete, fig);
@@ -126,9 +149,10 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
     a.track<fw::Color>([puff](const fw::Color& c) { puff->set_modulate(c); },
                        {{0.0, {1, 1, 1, 0}}, {0.3, {1, 1, 1, 1}}, {1.2, {1, 1, 1, 1}}, {1.8, {1, 1, 1, 0}}},
                        Interpolation::Linear, fig);
-    a.track<fw::Color>([body](const fw::Color& c) { body->set_modulate(c); },
-                       {{0.0, {1, 1, 1, 1}}, {0.2, {1, 0.86, 0.84, 1}}, {1.0, {1, 0.86, 0.84, 1}}, {1.6, {1, 1, 1, 1}}},
-                       Interpolation::Linear, fig);
+    a.track<fw::Color>(
+        [body](const fw::Color& c) { body->set_modulate(c); },
+        {{0.0, {1, 1, 1, 1}}, {0.2, {1, 0.86, 0.84, 1}}, {1.0, {1, 0.86, 0.84, 1}}, {1.6, {1, 1, 1, 1}}},
+        Interpolation::Linear, fig);
     anim->add_animation("angry", std::move(a));
   }
   return figure;

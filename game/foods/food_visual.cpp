@@ -39,11 +39,9 @@ std::unique_ptr<food_visual> food_visual::build(std::unique_ptr<food_visual> vis
   food_visual* v = visual.get();
   // Lands a little too big, then settles.
   pop.track<double>([v](const double& p) { v->set_pop(p); },
-                    {{0.0, 0.35}, {pop_length * 0.6, 1.12}, {pop_length, 1.0}},
-                    fw::Interpolation::Linear, v);
+                    {{0.0, 0.35}, {pop_length * 0.6, 1.12}, {pop_length, 1.0}}, fw::Interpolation::Linear, v);
   pop.track<fw::Color>([v](const fw::Color& c) { v->set_modulate(c); },
-                       {{0.0, {1, 1, 1, 0}}, {pop_length * 0.4, {1, 1, 1, 1}}},
-                       fw::Interpolation::Linear, v);
+                       {{0.0, {1, 1, 1, 0}}, {pop_length * 0.4, {1, 1, 1, 1}}}, fw::Interpolation::Linear, v);
   anim->add_animation("pop", std::move(pop));
   return visual;
 }

@@ -4,13 +4,9 @@
 
 namespace game {
 
-sauce1::sauce1(std::string name) : fw::Control(std::move(name)) {
-  set_mouse_filter(fw::MouseFilter::Ignore);
-}
+sauce1::sauce1(std::string name) : fw::Control(std::move(name)) { set_mouse_filter(fw::MouseFilter::Ignore); }
 
-fw::TextureProgress* sauce1::fill() const {
-  return dynamic_cast<fw::TextureProgress*>(child(0));
-}
+fw::TextureProgress* sauce1::fill() const { return dynamic_cast<fw::TextureProgress*>(child(0)); }
 
 std::unique_ptr<fw::Node> sauce1::build_scene() {
   // Sized to the inside of the serving bowl's rim.

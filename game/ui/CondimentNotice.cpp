@@ -121,8 +121,8 @@ std::unique_ptr<fw::Node> CondimentNotice::build_scene() {
   intro.track<fw::Color>([root](const fw::Color& c) { root->set_modulate(c); },
                          {{0.0, {1, 1, 1, 0}}, {0.18, {1, 1, 1, 1}}}, fw::Interpolation::Linear, root);
   intro.track<fw::Vec2>([card](const fw::Vec2& s) { card->set_scale(s); },
-                        {{0.0, {0.85, 0.85}}, {0.22, {1.03, 1.03}}, {0.3, {1, 1}}},
-                        fw::Interpolation::Linear, card);
+                        {{0.0, {0.85, 0.85}}, {0.22, {1.03, 1.03}}, {0.3, {1, 1}}}, fw::Interpolation::Linear,
+                        card);
   anim->add_animation("intro", std::move(intro));
   return notice;
 }

@@ -23,8 +23,7 @@ inline fw::Control* box(fw::Node& parent, const char* name, const fw::Rect2& rec
 }
 
 inline fw::TextureRect* image(fw::Node& parent, const char* name, const std::string& path,
-                              const fw::Rect2& rect,
-                              fw::StretchMode mode = fw::StretchMode::Scale) {
+                              const fw::Rect2& rect, fw::StretchMode mode = fw::StretchMode::Scale) {
   auto img = std::make_unique<fw::TextureRect>(name, path);
   img->set_expand(true);
   img->set_stretch_mode(mode);

@@ -74,9 +74,12 @@ void HouseStyle::apply(fw::Theme& t) {
   t.check_box.box_size = 40;
   t.check_box.spacing = space::s;
   t.check_box.box = StyleBox::flat(Color::hex(0xFFF8EC), radius::small).with_border(palette::ink, line::ui);
-  t.check_box.box_hover = StyleBox::flat(palette::cream, radius::small).with_border(palette::noren_indigo_light, line::ui);
-  t.check_box.box_checked = StyleBox::flat(palette::noren_indigo, radius::small).with_border(palette::ink, line::ui);
-  t.check_box.box_disabled = StyleBox::flat(palette::disabled, radius::small).with_border(palette::ink_soft, line::ui);
+  t.check_box.box_hover =
+      StyleBox::flat(palette::cream, radius::small).with_border(palette::noren_indigo_light, line::ui);
+  t.check_box.box_checked =
+      StyleBox::flat(palette::noren_indigo, radius::small).with_border(palette::ink, line::ui);
+  t.check_box.box_disabled =
+      StyleBox::flat(palette::disabled, radius::small).with_border(palette::ink_soft, line::ui);
   t.check_box.check_color = palette::cream;
   t.check_box.check_disabled_color = palette::ink_soft;
   t.check_box.check_thickness = 6;
@@ -96,7 +99,8 @@ void HouseStyle::apply(fw::Theme& t) {
   t.slider.focus = focus_ring(radius::medium);
 
   // Progress bars: a cream trough with an ink outline; the fill is lantern red by default.
-  t.progress.background = StyleBox::flat(palette::cream_dark, radius::small).with_border(palette::ink, line::fine);
+  t.progress.background =
+      StyleBox::flat(palette::cream_dark, radius::small).with_border(palette::ink, line::fine);
   t.progress.fill = StyleBox::flat(palette::lantern_red, radius::small).with_border(palette::ink, line::fine);
   t.progress.font_color = palette::ink;
   t.progress.font_size = type::small;
@@ -140,7 +144,8 @@ void HouseStyle::apply(fw::Theme& t) {
   t.containers.grid_h_separation = space::s;
   t.containers.grid_v_separation = space::s;
 
-  t.tooltip.panel = StyleBox::flat(palette::ink, radius::small).with_margins(space::s, space::xs, space::s, space::xs);
+  t.tooltip.panel =
+      StyleBox::flat(palette::ink, radius::small).with_margins(space::s, space::xs, space::s, space::xs);
   t.tooltip.font_color = palette::cream;
   t.tooltip.font_size = type::small;
 }

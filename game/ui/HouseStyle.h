@@ -47,13 +47,13 @@ constexpr fw::Color kShadow = fw::Color(0x2B / 255.0, 0x23 / 255.0, 0x20 / 255.0
 
 // Type sizes in canvas pixels (the 1920x1080 canvas).
 namespace type {
-constexpr int display = 96;   // the game's title
-constexpr int h1 = 64;        // screen titles
-constexpr int h2 = 48;        // panel titles
-constexpr int h3 = 36;        // section heads, big buttons
-constexpr int body = 30;      // running text, labels
-constexpr int small = 24;     // hints, secondary labels
-constexpr int caption = 20;   // fine print, counters
+constexpr int display = 96;  // the game's title
+constexpr int h1 = 64;       // screen titles
+constexpr int h2 = 48;       // panel titles
+constexpr int h3 = 36;       // section heads, big buttons
+constexpr int body = 30;     // running text, labels
+constexpr int small = 24;    // hints, secondary labels
+constexpr int caption = 20;  // fine print, counters
 }  // namespace type
 
 // The spacing grid: multiples of 8 canvas pixels.

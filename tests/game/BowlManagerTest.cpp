@@ -22,7 +22,8 @@ class BowlTest : public ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     bowl().food_added.connect([this](const std::string& k) { events.push_back("food_added " + k); });
-    bowl().condiment_added.connect([this](const std::string& k) { events.push_back("condiment_added " + k); });
+    bowl().condiment_added.connect(
+        [this](const std::string& k) { events.push_back("condiment_added " + k); });
     bowl().noodle_added.connect([this](const std::string& k) { events.push_back("noodle_added " + k); });
     bowl().drink_added.connect([this](const std::string& k) { events.push_back("drink_added " + k); });
     bowl().sauce_added.connect([this](const std::string& v) { events.push_back("sauce_added " + v); });
@@ -46,23 +47,25 @@ class BowlTest : public ServicesTest {
     return n;
   }
 
-  int amount(const std::string& soup) { return static_cast<int>(bowl().sauce_fill_dict[soup]["amount"].as_int()); }
+  int amount(const std::string& soup) {
+    return static_cast<int>(bowl().sauce_fill_dict[soup]["amount"].as_int());
+  }
 
   std::vector<std::string> events;
 };
 
 TEST_F(BowlTest, GatePassesOnlyUnlockedKeysOfAKnownKind) {
-  pick("Condiment_1", "condiments");                     // not unlocked
-  pour("Sauce_mirin", 5);                                // not unlocked
-  pick("Foods_1", "topping");                            // unknown kind
+  pick("Condiment_1", "condiments");  // not unlocked
+  pour("Sauce_mirin", 5);             // not unlocked
+  pick("Foods_1", "topping");         // unknown kind
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(bowl().sauce_fill_amount, 0);
 
   pick("Noodle_2", "noodle");
   pick("Foods_1", "food");
   pick("Drink_3", "drink");
-  EXPECT_EQ(events, (std::vector<std::string>{"noodle_added Noodle_2", "food_added Foods_1",
-                                              "drink_added Drink_3"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"noodle_added Noodle_2", "food_added Foods_1", "drink_added Drink_3"}));
   EXPECT_EQ(bowl().bowl_item, (std::vector<std::string>{"Noodle_2", "Foods_1", "Drink_3"}));
   EXPECT_TRUE(gp().noodle_exist);
   EXPECT_EQ(bowl().noodle_in_bowl, 1);

@@ -106,12 +106,10 @@ TEST_F(ProgressionTest, PatienceTimeFollowsTheBodyStage) {
     Value seconds;
   };
   const Case cases[] = {
-      {"easy", "_body_type_0", 90},    {"easy", "_body_type_1", 90},
-      {"easy", "_body_type_2", 60.0},  {"easy", "_body_type_3", 45},
-      {"normal", "_body_type_0", 60},  {"normal", "_body_type_2", 40.0},
-      {"normal", "_body_type_4", 30},  {"hard", "_body_type_1", 45},
-      {"hard", "_body_type_2", 30.0},  {"hard", "_body_type_3", 23},
-      {"hard", "_body_type_5", 23},    {Value(), "_body_type_0", 30},
+      {"easy", "_body_type_0", 90},    {"easy", "_body_type_1", 90},   {"easy", "_body_type_2", 60.0},
+      {"easy", "_body_type_3", 45},    {"normal", "_body_type_0", 60}, {"normal", "_body_type_2", 40.0},
+      {"normal", "_body_type_4", 30},  {"hard", "_body_type_1", 45},   {"hard", "_body_type_2", 30.0},
+      {"hard", "_body_type_3", 23},    {"hard", "_body_type_5", 23},   {Value(), "_body_type_0", 30},
       {Value(), "_body_type_2", 20.0}, {Value(), "_body_type_3", 15},
   };
   for (const Case& c : cases) {
@@ -135,11 +133,8 @@ TEST_F(ProgressionTest, MoodAfterAnOrderAndTheLeaveAtZero) {
     bool leaves;
   };
   const Case cases[] = {
-      {98, true, 2, true, 4, 100, false},
-      {3, false, 1, false, 5, 0, true},
-      {8, false, 2, false, 8, 0, true},
-      {8, false, 1, false, 5, 3, false},
-      {50, true, 0, true, 2, 52, false},
+      {98, true, 2, true, 4, 100, false}, {3, false, 1, false, 5, 0, true},  {8, false, 2, false, 8, 0, true},
+      {8, false, 1, false, 5, 3, false},  {50, true, 0, true, 2, 52, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mood " << c.mood << " pick " << c.pick);
@@ -199,7 +194,8 @@ class FakeControl : public fw::Node, public game::TableControl {
 TEST_F(ProgressionTest, AvailabilityRuleEnablesWhatTheBowlAllows) {
   auto* screen = tree->root()->add<fw::Node>("Map");
   std::map<std::string, FakeControl*> c;
-  for (const char* key : {"Foods_1", "Foods_2", "Condiment_1", "Sauce_dashi_stock", "Sauce_mirin", "Noodle_1"}) {
+  for (const char* key :
+       {"Foods_1", "Foods_2", "Condiment_1", "Sauce_dashi_stock", "Sauce_mirin", "Noodle_1"}) {
     c[key] = screen->add<FakeControl>(key);
     gp().register_button(c[key]);
   }
@@ -211,8 +207,8 @@ TEST_F(ProgressionTest, AvailabilityRuleEnablesWhatTheBowlAllows) {
     bool disabled;
     bool uncovered;
   };
-  const Expect before_bowl[] = {{"Foods_1", true, true},     {"Foods_2", true, false},
-                                {"Condiment_1", true, true}, {"Sauce_dashi_stock", false, true},
+  const Expect before_bowl[] = {{"Foods_1", true, true},      {"Foods_2", true, false},
+                                {"Condiment_1", true, true},  {"Sauce_dashi_stock", false, true},
                                 {"Sauce_mirin", true, false}, {"Noodle_1", false, false}};
   for (const Expect& e : before_bowl) {
     EXPECT_EQ(c[e.key]->disabled, e.disabled) << e.key;

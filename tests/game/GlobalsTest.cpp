@@ -18,8 +18,8 @@ TEST_F(GlobalsTest, StartsWithThePlayThroughAtItsBeginning) {
   EXPECT_EQ(g().mood(), 0);
   EXPECT_TRUE(g().current_character.is_null());
   EXPECT_EQ(g().ordered_characters_keys, (std::vector<std::string>{"Marumi", "Tsubane"}));
-  EXPECT_EQ(g().characters, (Value::Table{{"Marumi", Value::Table{{"mood", 50}}},
-                                          {"Tsubane", Value::Table{{"mood", 50}}}}));
+  EXPECT_EQ(g().characters,
+            (Value::Table{{"Marumi", Value::Table{{"mood", 50}}}, {"Tsubane", Value::Table{{"mood", 50}}}}));
   EXPECT_EQ(g().current_body_type, "_body_type_0");
   EXPECT_EQ(g().character_weight,
             (Value::Table{{"pounds", 120}, {"scale", Vec2{0, 0}}, {"position", Vec2{0, 0}}}));
@@ -36,9 +36,8 @@ TEST_F(GlobalsTest, StartsWithThePlayThroughAtItsBeginning) {
 TEST_F(GlobalsTest, ServicesAreTheFirstChildrenOfTheRootInTheirOrder) {
   std::vector<std::string> names;
   for (const auto& child : tree->root()->children()) names.push_back(child->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Globals", "GameProgram", "BowlManager",
-                                             "PlayerManager", "IngredientsManager", "Dialog",
-                                             "Save", "Sound"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Globals", "GameProgram", "BowlManager", "PlayerManager",
+                                             "IngredientsManager", "Dialog", "Save", "Sound"}));
   EXPECT_EQ(fw::display_server().cursor_image(), "assets/cursor.png");
 }
 
@@ -55,7 +54,7 @@ TEST_F(GlobalsTest, MoodAssignmentReportsTheChangeBeforeLimiting) {
   const MoodCase cases[] = {
       {98, 102, true, 4, 102, 100},  // subscribers read the unlimited value
       {3, -2, false, 5, -2, 0},
-      {40, 40, true, 0, 40, 40},     // an unchanged value is a gain of 0
+      {40, 40, true, 0, 40, 40},  // an unchanged value is a gain of 0
       {70, 20, false, 50, 20, 20},
   };
   for (const MoodCase& c : cases) {
@@ -82,8 +81,8 @@ TEST_F(GlobalsTest, GameModeSetsUpTheDifficultyAndIgnoresAnythingElse) {
     int seconds;
     int mistakes;
   };
-  const Case cases[] = {{"easy", 90, 2}, {"normal", 60, 1}, {"hard", 45, 0},
-                        {"tutorial", 45, 0}, {Value(), 45, 0}, {"Hard", 45, 0}};
+  const Case cases[] = {{"easy", 90, 2},     {"normal", 60, 1}, {"hard", 45, 0},
+                        {"tutorial", 45, 0}, {Value(), 45, 0},  {"Hard", 45, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode.debug_string());
     g().game_mode(c.mode);

@@ -49,8 +49,7 @@ TEST_F(IngredientsTest, CatalogueHoldsEveryIngredientInItsOrder) {
 
 TEST_F(IngredientsTest, CheckUnlockItemsFiltersTheUnlockedListByCategory) {
   EXPECT_EQ(im().unclock_foods_menu.size(), 11u);
-  EXPECT_EQ(im().check_unlock_items("Sauce"),
-            (Value::List{"Sauce_dashi_stock", "Sauce_chicken_stock"}));
+  EXPECT_EQ(im().check_unlock_items("Sauce"), (Value::List{"Sauce_dashi_stock", "Sauce_chicken_stock"}));
   EXPECT_TRUE(im().check_unlock_items("Condiment").is_null());
   EXPECT_EQ(im().check_unlock_items("Foods"), (Value::List{"Foods_1"}));
   EXPECT_EQ(im().check_unlock_items("Noodle").size(), 3u);
@@ -84,9 +83,8 @@ TEST_F(IngredientsTest, ResetRestoresTheElevenStartingKeysInOrder) {
     im().unclock_foods_menu.as_list().push_back(key);
   im().reset();
   EXPECT_EQ(im().unclock_foods_menu,
-            (Value::List{"Foods_1", "Sauce_dashi_stock", "Sauce_chicken_stock", "Drink_1",
-                         "Drink_2", "Drink_3", "Drink_4", "Drink_5", "Noodle_1", "Noodle_2",
-                         "Noodle_3"}));
+            (Value::List{"Foods_1", "Sauce_dashi_stock", "Sauce_chicken_stock", "Drink_1", "Drink_2",
+                         "Drink_3", "Drink_4", "Drink_5", "Noodle_1", "Noodle_2", "Noodle_3"}));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ class JudgeTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    pm().order_accuracy.connect([this](const std::string& text) { events.push_back("order_accuracy " + text); });
+    pm().order_accuracy.connect(
+        [this](const std::string& text) { events.push_back("order_accuracy " + text); });
     pm().character_positive_comment.connect([this](bool ok) {
       events.push_back(std::string("character_positive_comment ") + (ok ? "true" : "false"));
     });
@@ -49,9 +50,13 @@ TEST_F(JudgeTest, ComparesSoupsWithinTwentyUnitsAndItemsBySortedPosition) {
   const Items basic{"Noodle_1", "Drink_1", "Foods_1"};
   const Soups recipe{{"Sauce_dashi_stock", 55}, {"Sauce_chicken_stock", 45}};
   const Case cases[] = {
-      {"exact order, soups close", basic, recipe, basic,
+      {"exact order, soups close",
+       basic,
+       recipe,
+       basic,
        {{"Sauce_dashi_stock", 50}, {"Sauce_chicken_stock", 49}},
-       {true, true, true, true, true}, {}},
+       {true, true, true, true, true},
+       {}},
       {"soup 20 under", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 25}}, {true}, {}},
       {"soup 21 under", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 24}}, {false}, {}},
       {"soup 20 over", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 65}}, {true}, {}},
@@ -59,14 +64,27 @@ TEST_F(JudgeTest, ComparesSoupsWithinTwentyUnitsAndItemsBySortedPosition) {
       {"soup not ordered", {}, {}, {}, {{"Sauce_dashi_stock", 3}}, {false}, {}},
       {"soup not poured", {}, {{"Sauce_dashi_stock", 30}}, {}, {}, {false}, {}},
       {"extra condiment sorts first and pushes the noodle out of reach",
-       {"Drink_1", "Foods_1", "Noodle_1"}, {}, {"Condiment_1", "Drink_1", "Foods_1", "Noodle_1"}, {},
-       {false, true, true}, {"Noodle_1"}},
-      {"missing topping costs the last position", {"Drink_1", "Foods_1", "Foods_2", "Noodle_1"}, {},
-       {"Drink_1", "Foods_1", "Noodle_1"}, {}, {true, true, true, false}, {"Foods_2"}},
-      {"topping ordered twice, served once", {"Foods_1", "Drink_1", "Foods_1", "Noodle_1"}, {},
-       {"Noodle_1", "Foods_1", "Drink_1"}, {}, {true, true, true, false}, {"Foods_1"}},
-      {"wrong noodle", {"Noodle_1", "Drink_1"}, {}, {"Drink_1", "Noodle_2"}, {}, {true, false},
+       {"Drink_1", "Foods_1", "Noodle_1"},
+       {},
+       {"Condiment_1", "Drink_1", "Foods_1", "Noodle_1"},
+       {},
+       {false, true, true},
        {"Noodle_1"}},
+      {"missing topping costs the last position",
+       {"Drink_1", "Foods_1", "Foods_2", "Noodle_1"},
+       {},
+       {"Drink_1", "Foods_1", "Noodle_1"},
+       {},
+       {true, true, true, false},
+       {"Foods_2"}},
+      {"topping ordered twice, served once",
+       {"Foods_1", "Drink_1", "Foods_1", "Noodle_1"},
+       {},
+       {"Noodle_1", "Foods_1", "Drink_1"},
+       {},
+       {true, true, true, false},
+       {"Foods_1"}},
+      {"wrong noodle", {"Noodle_1", "Drink_1"}, {}, {"Drink_1", "Noodle_2"}, {}, {true, false}, {"Noodle_1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,16 +110,11 @@ TEST_F(JudgeTest, RatingTextFollowsTheDifficultysWords) {
   const std::vector<bool> two_of_six{true, false, true, true, false, true};
   const std::vector<bool> none(5, false);
   const Case cases[] = {
-      {"hard", one_of_five, "80% Bad", false},
-      {"easy", one_of_five, "80% Awesome", true},
-      {"normal", one_of_five, "80% Awesome", true},
-      {"easy", two_of_six, "67% Good", true},
-      {"normal", two_of_six, "67% Awful", false},
-      {"easy", none, "0% Bad", false},
-      {"normal", none, "0% Terrible", false},
-      {"hard", none, "0% Terrible", false},
-      {"hard", {true, true}, "100% Perfect", true},
-      {"easy", {true, false, false, false}, "25% Bad", false},
+      {"hard", one_of_five, "80% Bad", false},      {"easy", one_of_five, "80% Awesome", true},
+      {"normal", one_of_five, "80% Awesome", true}, {"easy", two_of_six, "67% Good", true},
+      {"normal", two_of_six, "67% Awful", false},   {"easy", none, "0% Bad", false},
+      {"normal", none, "0% Terrible", false},       {"hard", none, "0% Terrible", false},
+      {"hard", {true, true}, "100% Perfect", true}, {"easy", {true, false, false, false}, "25% Bad", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.difficulty) + " " + c.text);
@@ -147,7 +160,8 @@ TEST_F(JudgeTest, SatisfiedOrderRunsProgressionThenTheReactionThenSaves) {
   serve({"Foods_1", "Noodle_1", "Drink_1"}, {{"Sauce_dashi_stock", 50}, {"Sauce_chicken_stock", 49}});
   const std::string slot = sv().get_save_path("noodle1");
   bool saved_before_reaction = true;
-  pm().character_positive_comment.connect([&](bool) { saved_before_reaction = game::Save::path_exists(slot); });
+  pm().character_positive_comment.connect(
+      [&](bool) { saved_before_reaction = game::Save::path_exists(slot); });
 
   next_pick_is(1, 3);  // a mood gain of 3
   pm().check_the_order();

@@ -29,9 +29,7 @@ class SaveTest : public ServicesTest {
     };
   }
 
-  void open(const char* id) {
-    ASSERT_TRUE(tree->set_current_scene(id));
-  }
+  void open(const char* id) { ASSERT_TRUE(tree->set_current_scene(id)); }
 
   std::string slurp(const std::string& name) {
     std::ifstream in(sv().get_save_path(name), std::ios::binary);
@@ -54,11 +52,11 @@ class SaveTest : public ServicesTest {
     g().correct_orders = 40;
     g().notif_cond["noodle_notif"] = false;
     g().notif_cond["condiment_notif"] = true;
-    g().character_weight = Value::Table{{"pounds", 431}, {"scale", Vec2{1.4, 1.4}},
-                                        {"position", Vec2{-200, -200}}};
+    g().character_weight =
+        Value::Table{{"pounds", 431}, {"scale", Vec2{1.4, 1.4}}, {"position", Vec2{-200, -200}}};
     g().order_accuracy = 67.0;
-    g().save_bowl_pattern = Value::Table{{"food", Value::List{}}, {"condiments", Value::List{}},
-                                         {"drink", Value::List{}}};
+    g().save_bowl_pattern =
+        Value::Table{{"food", Value::List{}}, {"condiments", Value::List{}}, {"drink", Value::List{}}};
     g().current_scene = "chapter_2";
     for (const char* key : {"Foods_2", "Sauce_unsweetened_soy_milk", "Condiment_1"})
       im().unclock_foods_menu.as_list().push_back(key);
@@ -117,8 +115,8 @@ TEST_F(SaveTest, TitleIsTheDifficultyAndTheDayWithoutLeadingZero) {
     int day;
     const char* title;
   };
-  const Case cases[] = {{"normal", 11, 24, "NORMAL DEC-24"}, {"easy", 2, 5, "EASY MAR-5"},
-                        {"hard", 0, 31, "HARD JAN-31"}};
+  const Case cases[] = {
+      {"normal", 11, 24, "NORMAL DEC-24"}, {"easy", 2, 5, "EASY MAR-5"}, {"hard", 0, 31, "HARD JAN-31"}};
   for (const Case& c : cases) {
     g().difficulty = c.difficulty;
     sv().today = [&c] {
@@ -142,12 +140,12 @@ TEST_F(SaveTest, SaveThenLoadRestoresTheGameStateExactly) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->as_table().keys(),
             (std::vector<std::string>{"progress", "savetitle", "unclock_foods_menu", "characters",
-                                      "current_character", "order_time_out", "serving_bowl",
-                                      "bowl_pattern", "time", "difficulty", "mood", "fullscreen",
-                                      "current_body_type", "correct_orders", "notif_cond",
-                                      "character_weight", "order_accuracy"}));
-  EXPECT_EQ((*record)["progress"],
-            (Value::Table{{"current_scene", "chapter_2"}, {"current_arc", "sofia"}, {"progress", Value::Table{}}}));
+                                      "current_character", "order_time_out", "serving_bowl", "bowl_pattern",
+                                      "time", "difficulty", "mood", "fullscreen", "current_body_type",
+                                      "correct_orders", "notif_cond", "character_weight", "order_accuracy"}));
+  EXPECT_EQ(
+      (*record)["progress"],
+      (Value::Table{{"current_scene", "chapter_2"}, {"current_arc", "sofia"}, {"progress", Value::Table{}}}));
 
   g().reset_global();
   g().difficulty = "easy";
@@ -256,10 +254,9 @@ TEST_F(SaveTest, IncompleteOrMistypedSlotIsRefusedWhole) {
   const Value good = *sv().load_database("noodle1");
 
   std::vector<std::pair<std::string, Value>> broken;
-  for (const char* key : {"progress", "unclock_foods_menu", "characters", "current_character",
-                          "serving_bowl", "bowl_pattern", "time", "difficulty", "mood",
-                          "current_body_type", "correct_orders", "notif_cond",
-                          "character_weight", "order_accuracy"}) {
+  for (const char* key : {"progress", "unclock_foods_menu", "characters", "current_character", "serving_bowl",
+                          "bowl_pattern", "time", "difficulty", "mood", "current_body_type", "correct_orders",
+                          "notif_cond", "character_weight", "order_accuracy"}) {
     Value r = good;
     r.as_table().erase(key);
     broken.emplace_back(std::string("without ") + key, r);
@@ -271,7 +268,9 @@ TEST_F(SaveTest, IncompleteOrMistypedSlotIsRefusedWhole) {
   };
   with("mood as text", [](Value& r) { r["mood"] = "70"; });
   with("mood as real", [](Value& r) { r["mood"] = 70.0; });
-  with("list of numbers for the unlocked list", [](Value& r) { r["unclock_foods_menu"] = Value::List{1, 2}; });
+  with("list of numbers for the unlocked list", [](Value& r) {
+    r["unclock_foods_menu"] = Value::List{1, 2};
+  });
   with("unlocked list as text", [](Value& r) { r["unclock_foods_menu"] = "Foods_1"; });
   with("pounds as real", [](Value& r) { r["character_weight"]["pounds"] = 120.5; });
   with("scale as list", [](Value& r) { r["character_weight"]["scale"] = Value::List{1.0, 1.0}; });
@@ -345,7 +344,8 @@ TEST_F(SaveTest, LoadRestoresUnlocksButNotTheUnlockQueue) {
   // A slot whose play-through already unlocked the first soy milk and the first condiment,
   // loaded right after the program starts.
   g().difficulty = "easy";
-  for (const char* key : {"Foods_2", "Foods_3", "Sauce_unsweetened_soy_milk", "Foods_4", "Foods_5", "Condiment_1"})
+  for (const char* key :
+       {"Foods_2", "Foods_3", "Sauce_unsweetened_soy_milk", "Foods_4", "Foods_5", "Condiment_1"})
     im().unclock_foods_menu.as_list().push_back(key);
   g().current_character = "Marumi";
   sv().update_save();

@@ -30,21 +30,25 @@ class SettingsTest : public ServicesTest {
 TEST_F(SettingsTest, FirstStartWritesTheDefaultRecordAndStaysWindowed) {
   const std::optional<Value> config = sv().load_database("config");
   ASSERT_TRUE(config);
-  EXPECT_EQ(*config, (Value::Table{{"text_speed", 0.05}, {"full_screen", false},
-                                   {"audio_data", Value::Table{}}, {"patreon_popup", true}}));
+  EXPECT_EQ(*config, (Value::Table{{"text_speed", 0.05},
+                                   {"full_screen", false},
+                                   {"audio_data", Value::Table{}},
+                                   {"patreon_popup", true}}));
   EXPECT_FALSE(fw::display_server().fullscreen());
 }
 
 TEST_F(SettingsTest, RecordHoldingNothingIsWrittenAfreshAtStartUp) {
   sv().save_database("config", Value());
   restart();
-  EXPECT_EQ(*sv().load_database("config"),
-            (Value::Table{{"text_speed", 0.05}, {"full_screen", false},
-                          {"audio_data", Value::Table{}}, {"patreon_popup", true}}));
+  EXPECT_EQ(*sv().load_database("config"), (Value::Table{{"text_speed", 0.05},
+                                                         {"full_screen", false},
+                                                         {"audio_data", Value::Table{}},
+                                                         {"patreon_popup", true}}));
 }
 
 TEST_F(SettingsTest, StartUpReadsTheRecordAndAppliesFullScreen) {
-  sv().save_database("config", Value::Table{{"text_speed", 0.08}, {"full_screen", true},
+  sv().save_database("config", Value::Table{{"text_speed", 0.08},
+                                            {"full_screen", true},
                                             {"audio_data", Value::Table{{"Master", 0.5}}},
                                             {"patreon_popup", false}});
   restart();

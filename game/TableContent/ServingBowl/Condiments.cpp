@@ -14,8 +14,8 @@ Condiments::Condiments(std::string name) : fw::Control(std::move(name)) {
 
 void Condiments::enter_tree() {
   if (subscription_.connected()) return;
-  subscription_ = bowl_manager().condiment_added.connect(
-      [this](const std::string& key) { add_condiment(key); }, this);
+  subscription_ =
+      bowl_manager().condiment_added.connect([this](const std::string& key) { add_condiment(key); }, this);
 }
 
 void Condiments::add_condiment(const std::string& key) {

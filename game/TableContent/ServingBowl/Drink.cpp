@@ -8,9 +8,7 @@
 
 namespace game {
 
-Drink::Drink(std::string name) : fw::Control(std::move(name)) {
-  set_mouse_filter(fw::MouseFilter::Ignore);
-}
+Drink::Drink(std::string name) : fw::Control(std::move(name)) { set_mouse_filter(fw::MouseFilter::Ignore); }
 
 void Drink::enter_tree() {
   if (subscription_.connected()) return;

@@ -8,14 +8,11 @@
 
 namespace game {
 
-Foods::Foods(std::string name) : fw::Control(std::move(name)) {
-  set_mouse_filter(fw::MouseFilter::Ignore);
-}
+Foods::Foods(std::string name) : fw::Control(std::move(name)) { set_mouse_filter(fw::MouseFilter::Ignore); }
 
 void Foods::enter_tree() {
   if (subscription_.connected()) return;
-  subscription_ =
-      bowl_manager().food_added.connect([this](const std::string& key) { add_food(key); }, this);
+  subscription_ = bowl_manager().food_added.connect([this](const std::string& key) { add_food(key); }, this);
 }
 
 void Foods::add_food(const std::string& key) {

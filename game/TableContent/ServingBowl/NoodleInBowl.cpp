@@ -14,8 +14,8 @@ NoodleInBowl::NoodleInBowl(std::string name) : fw::Control(std::move(name)) {
 
 void NoodleInBowl::enter_tree() {
   if (subscription_.connected()) return;
-  subscription_ = bowl_manager().noodle_added.connect(
-      [this](const std::string& key) { add_noodle(key); }, this);
+  subscription_ =
+      bowl_manager().noodle_added.connect([this](const std::string& key) { add_noodle(key); }, this);
 }
 
 void NoodleInBowl::add_noodle(const std::string& key) {

@@ -8,14 +8,12 @@
 
 namespace game {
 
-Sauces::Sauces(std::string name) : fw::Control(std::move(name)) {
-  set_mouse_filter(fw::MouseFilter::Ignore);
-}
+Sauces::Sauces(std::string name) : fw::Control(std::move(name)) { set_mouse_filter(fw::MouseFilter::Ignore); }
 
 void Sauces::enter_tree() {
   if (subscription_.connected()) return;
-  subscription_ = bowl_manager().sauce_added.connect(
-      [this](const std::string& scene) { add_sauce(scene); }, this);
+  subscription_ =
+      bowl_manager().sauce_added.connect([this](const std::string& scene) { add_sauce(scene); }, this);
 }
 
 void Sauces::add_sauce(const std::string& visual_scene) {

@@ -31,8 +31,7 @@ const std::vector<std::pair<double, std::string>>& gradient_positions() {
 
 }  // namespace
 
-sauce_level_for_serving_bowl::sauce_level_for_serving_bowl(std::string name)
-    : fw::Control(std::move(name)) {
+sauce_level_for_serving_bowl::sauce_level_for_serving_bowl(std::string name) : fw::Control(std::move(name)) {
   background_->edit_gradient().set_interpolation(fw::Gradient::Interpolation::Linear);
   background_->edit_gradient().reserve(100);
   background_->set_width(200);
@@ -55,8 +54,8 @@ std::string sauce_level_for_serving_bowl::level_text(double level) {
   return s;
 }
 
-fw::Color sauce_level_for_serving_bowl::blend(std::optional<fw::Color>& initial,
-                                              const fw::Color& end, int fill) {
+fw::Color sauce_level_for_serving_bowl::blend(std::optional<fw::Color>& initial, const fw::Color& end,
+                                              int fill) {
   const double ratio = fill / 200.0;
   if (!initial || *initial == end) initial = end;
   const fw::Color towards = fw::lerp(*initial, end, kBlendStep);
@@ -108,9 +107,7 @@ void sauce_level_for_serving_bowl::clear_levels() {
 
 double sauce_level_for_serving_bowl::value() const { return value_; }
 
-fw::ProgressBar* sauce_level_for_serving_bowl::bar() const {
-  return find_as<fw::ProgressBar>("Bar");
-}
+fw::ProgressBar* sauce_level_for_serving_bowl::bar() const { return find_as<fw::ProgressBar>("Bar"); }
 
 void sauce_level_for_serving_bowl::enter_tree() {
   value_ = 0.0;

@@ -20,16 +20,14 @@ using fw::InputEvent;
 TEST(FramePacer, RunsWholeStepsAndClampsCatchUpAfterAStall) {
   struct Case {
     const char* what;
-    double at;        // seconds after reset
+    double at;  // seconds after reset
     int due;
     long dropped;
   };
   const double step = 1.0 / 60.0;
   const Case cases[] = {
-      {"first frame at once", 0.0, 1, 0},
-      {"early", 0.5 * step, 0, 0},
-      {"on time", 1.0 * step, 1, 0},
-      {"two and a half steps late", 3.5 * step, 2, 0},
+      {"first frame at once", 0.0, 1, 0},     {"early", 0.5 * step, 0, 0},
+      {"on time", 1.0 * step, 1, 0},          {"two and a half steps late", 3.5 * step, 2, 0},
       {"a stall of ten seconds", 10.0, 4, 0},  // dropped checked below
   };
   FramePacer pacer(step, 4);

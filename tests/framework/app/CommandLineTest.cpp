@@ -9,8 +9,9 @@ using fw::CommandLine;
 using A = CommandLine::Action;
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto c = CommandLine::parse({"--fullscreen", "--data-dir", "/tmp/rc", "--developer", "--scene", "game/Menu",
-                                     "--frames", "30", "--screenshot-at", "12", "shot.png", "--difficulty", "easy"});
+  const auto c =
+      CommandLine::parse({"--fullscreen", "--data-dir", "/tmp/rc", "--developer", "--scene", "game/Menu",
+                          "--frames", "30", "--screenshot-at", "12", "shot.png", "--difficulty", "easy"});
   ASSERT_EQ(c.action, A::Run) << c.error;
   EXPECT_EQ(c.fullscreen, true);
   EXPECT_EQ(c.data_dir, "/tmp/rc");

@@ -28,8 +28,10 @@ class ScopedEnv {
     ::setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:
@@ -103,7 +105,8 @@ TEST(WindowRedraw, AChangingFrameRedrawsItsChangesOnlyAndShowsTheWholePicture) {
     ASSERT_EQ(piecemeal.size(), redrawn.size());
     ASSERT_FALSE(piecemeal.empty());
     std::size_t differ = 0;
-    for (std::size_t i = 0; i < piecemeal.size(); i += 4) differ += std::memcmp(&piecemeal[i], &redrawn[i], 3) != 0;
+    for (std::size_t i = 0; i < piecemeal.size(); i += 4)
+      differ += std::memcmp(&piecemeal[i], &redrawn[i], 3) != 0;
     EXPECT_EQ(differ, 0u) << (moving ? "while things move" : "after they left: no trails");
   }
   const long drawn = window->frames_drawn();

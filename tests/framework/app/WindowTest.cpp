@@ -29,7 +29,10 @@ TEST(Letterbox, FitsTheCanvasAndMapsThePointerBack) {
   const Case cases[] = {
       {"the default window", {1280, 720}, 2.0 / 3.0, {0, 0}},
       {"full HD", {1920, 1080}, 1.0, {0, 0}},
-      {"a 4:3 screen gets bars above and below", {1024, 768}, 1024.0 / 1920.0, {0, (768 - 1080 * 1024.0 / 1920.0) / 2}},
+      {"a 4:3 screen gets bars above and below",
+       {1024, 768},
+       1024.0 / 1920.0,
+       {0, (768 - 1080 * 1024.0 / 1920.0) / 2}},
       {"an ultra-wide screen gets bars left and right", {2560, 1080}, 1.0, {320, 0}},
   };
   for (const Case& c : cases) {
@@ -68,16 +71,19 @@ TEST(RendererChoice, SoftwareWithoutAGpuAcceleratedWithOneAndTheVariableWins) {
   };
   for (const Case& c : cases) EXPECT_EQ(RendererChoice::decide(c.facts), c.kind) << c.what;
 
-  for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "", "SWRAST"})
+  for (const char* cpu :
+       {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "", "SWRAST"})
     EXPECT_TRUE(RendererChoice::is_software_gl(cpu)) << cpu;
-  for (const char* gpu : {"AMD Radeon RX 6600 (radeonsi, navi23)", "Mesa Intel(R) UHD Graphics 620", "NVIDIA GeForce"})
+  for (const char* gpu :
+       {"AMD Radeon RX 6600 (radeonsi, navi23)", "Mesa Intel(R) UHD Graphics 620", "NVIDIA GeForce"})
     EXPECT_FALSE(RendererChoice::is_software_gl(gpu)) << gpu;
 }
 
 // Runs the executable with the offscreen driver; returns its exit code.
 int run_game(const std::string& args) {
-  const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy RAMEN_COUNTER_RENDERER=software '" +
-                          std::string(RC_EXECUTABLE) + "' " + args + " >/dev/null 2>&1";
+  const std::string cmd =
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy RAMEN_COUNTER_RENDERER=software '" +
+      std::string(RC_EXECUTABLE) + "' " + args + " >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -86,7 +92,8 @@ TEST(Executable, RendersTheGalleryAndWritesAFullCanvasScreenshot) {
   char tmpl[] = "/tmp/rc-smoke-XXXXXX";
   const std::string dir = mkdtemp(tmpl);
   const std::string shot = dir + "/shot.png";
-  ASSERT_EQ(run_game("--data-dir '" + dir + "/data' --windowed --frames 6 --screenshot-at 4 '" + shot + "'"), 0);
+  ASSERT_EQ(run_game("--data-dir '" + dir + "/data' --windowed --frames 6 --screenshot-at 4 '" + shot + "'"),
+            0);
   auto image = fw::load_image(shot);
   ASSERT_TRUE(image) << "no PNG written";
   EXPECT_EQ(image->width, 1920);

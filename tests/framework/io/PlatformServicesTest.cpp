@@ -31,9 +31,7 @@ struct TempDir {
   fs::path path;
 };
 
-void write_file(const fs::path& p, const std::string& text = "x") {
-  std::ofstream(p) << text;
-}
+void write_file(const fs::path& p, const std::string& text = "x") { std::ofstream(p) << text; }
 
 TEST(UserData, TheFlagBeatsTheEnvironmentWhichBeatsTheXdgDefault) {
   using S = fw::UserData::Source;
@@ -70,8 +68,7 @@ TEST(UserData, ListsAndDeletesFilesAndSaysWhenItCannot) {
   write_file(tmp.path / "a.png");
   fs::create_directory(tmp.path / "frames");
   EXPECT_EQ(*fw::UserData::list_files(tmp.path), (std::vector<std::string>{"a.png", "b.png"}));
-  EXPECT_EQ(*fw::UserData::list_entries(tmp.path),
-            (std::vector<std::string>{"a.png", "b.png", "frames/"}));
+  EXPECT_EQ(*fw::UserData::list_entries(tmp.path), (std::vector<std::string>{"a.png", "b.png", "frames/"}));
   EXPECT_FALSE(fw::UserData::list_files(tmp.path / "missing").has_value());
 
   fw::log::Capture log;
@@ -184,7 +181,8 @@ TEST(Capture, ABottomUpFrameIsWrittenUpright) {
 
 TEST(PerfCounters, ReadsTheFrameworksTalliesAndTheProcessMemory) {
   using C = fw::PerfCounters::Counter;
-  EXPECT_EQ(fw::PerfCounters::status_field("Name:\tx\nVmRSS:\t  2048 kB\nThreads:\t3\n", "VmRSS"), 2048 * 1024);
+  EXPECT_EQ(fw::PerfCounters::status_field("Name:\tx\nVmRSS:\t  2048 kB\nThreads:\t3\n", "VmRSS"),
+            2048 * 1024);
   EXPECT_EQ(fw::PerfCounters::status_field("Threads:\t3\n", "Threads"), 3);
   EXPECT_EQ(fw::PerfCounters::status_field("VmRSSx:\t1 kB\n", "VmRSS"), -1);
 

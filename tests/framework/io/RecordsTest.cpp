@@ -55,7 +55,8 @@ TEST(RecordEncoding, EveryTypeComesBackEqual) {
       {"user __vec2__", Value::Table{{"__vec2__", Value::List{1.0, 2.0}}}},
       {"user __vec2__ holding a vec2", Value::Table{{"__vec2__", Vec2{1, 2}}}},
       {"user __table__", Value::Table{{"__table__", 5}}},
-      {"user __table__ of __table__", Value::Table{{"__table__", Value::Table{{"__table__", Value::Table{}}}}}},
+      {"user __table__ of __table__",
+       Value::Table{{"__table__", Value::Table{{"__table__", Value::Table{}}}}}},
       {"reserved key among others", Value::Table{{"__vec2__", 1}, {"b", 2}}},
       {"reserved inside list", Value::List{Value::Table{{"__vec2__", "x"}}, Vec2{3, 4}}},
   };
@@ -76,9 +77,14 @@ TEST(RecordEncoding, RealsAndIntegersAreWrittenApart) {
     const char* text;
   };
   const Case cases[] = {
-      {2, "2"},           {2.0, "2.0"},          {67.0, "67.0"},
-      {0.1, "0.1"},       {-0.0, "-0.0"},        {1e300, "1e+300"},
-      {1.5e-7, "1.5e-07"}, {Vec2{1, 0.5}, R"({"__vec2__":[1.0,0.5]})"},
+      {2, "2"},
+      {2.0, "2.0"},
+      {67.0, "67.0"},
+      {0.1, "0.1"},
+      {-0.0, "-0.0"},
+      {1e300, "1e+300"},
+      {1.5e-7, "1.5e-07"},
+      {Vec2{1, 0.5}, R"({"__vec2__":[1.0,0.5]})"},
       {Value::Table{{"b", 1}, {"a", 2.5}}, R"({"b":1,"a":2.5})"},
       {Value::Table{{"__table__", 1}}, R"({"__table__":{"__table__":1}})"},
   };
@@ -150,7 +156,8 @@ TEST(RecordDecoding, RefusesDamagedOrHostileText) {
       {"wrapped non-table", R"({"__table__":3})"},
       {"too deep", nested_lists(129)},
       {"way too deep", nested_lists(100000)},
-      {"too deep objects", [] {
+      {"too deep objects",
+       [] {
          std::string s;
          for (int i = 0; i < 200; ++i) s += "{\"a\":";
          return s + "1" + std::string(200, '}');

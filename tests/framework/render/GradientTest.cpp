@@ -41,18 +41,17 @@ TEST_P(GradientSample, MatchesTheStops) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GradientSample,
-    ::testing::Values(
-        SampleCase{fw::Gradient::Interpolation::Linear, -1.0, kRed},
-        SampleCase{fw::Gradient::Interpolation::Linear, 0.2, kRed},
-        SampleCase{fw::Gradient::Interpolation::Linear, 0.4, {0.5, 0, 0.5, 1}},
-        SampleCase{fw::Gradient::Interpolation::Linear, 0.6, kClear},
-        SampleCase{fw::Gradient::Interpolation::Linear, 0.8, {1, 0.5, 0.5, 0.5}},
-        SampleCase{fw::Gradient::Interpolation::Linear, 2.0, kRed},
-        SampleCase{fw::Gradient::Interpolation::Constant, 0.0, kRed},
-        SampleCase{fw::Gradient::Interpolation::Constant, 0.59, kRed},
-        SampleCase{fw::Gradient::Interpolation::Constant, 0.6, kClear},
-        SampleCase{fw::Gradient::Interpolation::Constant, 0.99, kClear},
-        SampleCase{fw::Gradient::Interpolation::Constant, 1.0, kRed}));
+    ::testing::Values(SampleCase{fw::Gradient::Interpolation::Linear, -1.0, kRed},
+                      SampleCase{fw::Gradient::Interpolation::Linear, 0.2, kRed},
+                      SampleCase{fw::Gradient::Interpolation::Linear, 0.4, {0.5, 0, 0.5, 1}},
+                      SampleCase{fw::Gradient::Interpolation::Linear, 0.6, kClear},
+                      SampleCase{fw::Gradient::Interpolation::Linear, 0.8, {1, 0.5, 0.5, 0.5}},
+                      SampleCase{fw::Gradient::Interpolation::Linear, 2.0, kRed},
+                      SampleCase{fw::Gradient::Interpolation::Constant, 0.0, kRed},
+                      SampleCase{fw::Gradient::Interpolation::Constant, 0.59, kRed},
+                      SampleCase{fw::Gradient::Interpolation::Constant, 0.6, kClear},
+                      SampleCase{fw::Gradient::Interpolation::Constant, 0.99, kClear},
+                      SampleCase{fw::Gradient::Interpolation::Constant, 1.0, kRed}));
 
 TEST(Gradient, EditsKeepStopsSortedAndBumpTheVersion) {
   fw::Gradient g;

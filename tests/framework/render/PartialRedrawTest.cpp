@@ -53,12 +53,23 @@ TEST(Damage, OnlyTheBoxesOfUnmatchedCommandsAreDrawnAgain) {
   };
   const Case cases[] = {
       {"nothing changed", {back, a, b}, {back, a, b}, {}, 0},
-      {"a moved item: where it was and where it is", {back, a, b}, {back, a_moved, b}, {{10, 10, 60, 50}}, 50 * 40},
+      {"a moved item: where it was and where it is",
+       {back, a, b},
+       {back, a_moved, b},
+       {{10, 10, 60, 50}},
+       50 * 40},
       {"an item put in the middle of the list", {back, a, c}, {back, a, b, c}, {b.box}, b.box.area()},
       {"an item taken out", {back, a, b, c}, {back, a, c}, {b.box}, b.box.area()},
-      {"two items that swap places in the order", {back, a, b, c}, {back, b, a, c}, {a.box}, a.box.area() + b.box.area()},
-      {"two far apart changes stay two small boxes", {back, a, b, c}, {back, a_moved, b, Footprint{c.box, 9}},
-       {{10, 10, 60, 50}, c.box}, 50 * 40 + c.box.area()},
+      {"two items that swap places in the order",
+       {back, a, b, c},
+       {back, b, a, c},
+       {a.box},
+       a.box.area() + b.box.area()},
+      {"two far apart changes stay two small boxes",
+       {back, a, b, c},
+       {back, a_moved, b, Footprint{c.box, 9}},
+       {{10, 10, 60, 50}, c.box},
+       50 * 40 + c.box.area()},
       {"the ground changed: everything", {back, a}, {Footprint{back.box, 7}, a}, {out}, out.area()},
       {"a first frame against an empty one", {}, {back, a}, {out}, out.area()},
   };
@@ -80,8 +91,8 @@ TEST(Damage, TheEditScriptIsShortestAndInOrder) {
     std::size_t removed, added;
   };
   const Case cases[] = {
-      {"abcdef", "abcdef", 0, 0}, {"abcdef", "abXdef", 1, 1}, {"abcdef", "abcXdef", 0, 1},
-      {"abcdef", "bcdef", 1, 0},  {"abcdef", "fedcba", 5, 5}, {"", "abc", 0, 3},
+      {"abcdef", "abcdef", 0, 0},  {"abcdef", "abXdef", 1, 1}, {"abcdef", "abcXdef", 0, 1},
+      {"abcdef", "bcdef", 1, 0},   {"abcdef", "fedcba", 5, 5}, {"", "abc", 0, 3},
       {"abcabba", "cbabac", 3, 2},  // the classic example: edit distance 5
   };
   for (const Case& k : cases) {
@@ -115,7 +126,8 @@ TEST(Damage, MergingJoinsOverlapsAndKeepsFewBoxes) {
   EXPECT_LE(many.size(), 6u);
   for (const PixelBox& b : original) EXPECT_TRUE(covers(many, b)) << "merging never loses a changed pixel";
   for (std::size_t i = 0; i < many.size(); ++i)
-    for (std::size_t j = i + 1; j < many.size(); ++j) EXPECT_FALSE(many[i].intersects(many[j])) << "no pixel drawn twice";
+    for (std::size_t j = i + 1; j < many.size(); ++j)
+      EXPECT_FALSE(many[i].intersects(many[j])) << "no pixel drawn twice";
 
   const PixelBox out{0, 0, 100, 100};
   const std::vector<Footprint> before = {{{0, 0, 100, 100}, 1}, {{0, 0, 90, 90}, 2}};
@@ -138,7 +150,8 @@ struct Target {
     SDL_FreeSurface(surface);
   }
   const std::uint32_t* row(int y) const {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                  y * surface->pitch);
   }
 };
 
@@ -179,7 +192,8 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
          c.set_transform(fw::Transform2D{1, 0, 0, 1, 150 + 0.4 * f, 60 + 0.3 * f});
          c.draw_texture("assets/characters/Marumi/head.png", Rect2(90, 0, -90, 85), Color(1, 0.9, 0.8, 0.9));
          c.set_transform({});
-         c.draw_texture("assets/icon.png", Rect2(10, 120 - 2 * f, 64 + f, 64 + f), {}, Rect2(32, 32, 128, 128));
+         c.draw_texture("assets/icon.png", Rect2(10, 120 - 2 * f, 64 + f, 64 + f), {},
+                        Rect2(32, 32, 128, 128));
        }},
       {"a rotated image and a circle turning",
        [](int f, fw::Canvas& c) {
@@ -225,14 +239,17 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
          ground(c);
          const auto red = [&] { c.fill_rect(Rect2(100, 60, 80, 60), Color(1, 0, 0, 0.8)); };
          const auto blue = [&] { c.fill_rect(Rect2(140, 90, 80, 60), Color(0, 0, 1, 0.8)); };
-         if (f % 2) red(), blue();
-         else blue(), red();
+         if (f % 2)
+           red(), blue();
+         else
+           blue(), red();
        }},
       {"many small changes all over",
        [](int f, fw::Canvas& c) {
          ground(c);
          for (int i = 0; i < 24; ++i)
-           c.fill_rect(Rect2(8 + (i % 8) * 46, 10 + (i / 8) * 70 + ((i + f) % 3) * 4, 10, 10), Color(1, 1, 0, 0.7));
+           c.fill_rect(Rect2(8 + (i % 8) * 46, 10 + (i / 8) * 70 + ((i + f) % 3) * 4, 10, 10),
+                       Color(1, 1, 0, 0.7));
        }},
   };
   for (const fw::Transform2D& view : kViews) {
@@ -256,8 +273,8 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
         for (int y = 0; y < Target::kH; ++y)
           for (int x = 0; x < Target::kW; ++x)
             if (piecemeal.row(y)[x] != whole.row(y)[x] && differ++ == 0) first_x = x, first_y = y;
-        EXPECT_EQ(differ, 0) << k.what << ", scale " << view.a << ", frame " << frame << ": first at " << first_x
-                             << "," << first_y;
+        EXPECT_EQ(differ, 0) << k.what << ", scale " << view.a << ", frame " << frame << ": first at "
+                             << first_x << "," << first_y;
       }
       EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";
     }

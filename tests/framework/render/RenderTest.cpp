@@ -41,8 +41,8 @@ bool near(const std::uint8_t* px, int r, int g, int b, int tol = 6) {
 TEST(Render, ACaptureIsUprightAndHonoursTransformsAndModulation) {
   fw::SceneTree tree;
   auto* layer = tree.root()->add<Painter>([](fw::Canvas& c) {
-    c.fill_rect(Rect2(0, 0, 64, 16), Color(1, 0, 0));    // top band: red
-    c.fill_rect(Rect2(0, 48, 64, 16), Color(0, 0, 1));   // bottom band: blue
+    c.fill_rect(Rect2(0, 0, 64, 16), Color(1, 0, 0));   // top band: red
+    c.fill_rect(Rect2(0, 48, 64, 16), Color(0, 0, 1));  // bottom band: blue
   });
   // A child shifted right and tinted half-transparent: inherits the parent's transform.
   auto* child = layer->add<Painter>([](fw::Canvas& c) { c.fill_rect(Rect2(0, 0, 8, 8), Color(1, 1, 1)); });
@@ -101,8 +101,10 @@ TEST(Render, RoundedCornersCoverTheirAreaAtEveryCornerFilledOrStroked) {
     fw::SceneTree tree;
     tree.root()->add<Painter>([&](fw::Canvas& c) {
       // A stroke is centred on the box's edge: this one's outside lies on 10..90.
-      if (k.stroke) c.stroke_rounded_rect(Rect2(12, 12, 76, 56), 18, 4, Color(1, 1, 1));
-      else c.fill_rounded_rect(Rect2(10, 10, 80, 60), 20, Color(1, 1, 1));
+      if (k.stroke)
+        c.stroke_rounded_rect(Rect2(12, 12, 76, 56), 18, 4, Color(1, 1, 1));
+      else
+        c.fill_rounded_rect(Rect2(10, 10, 80, 60), 20, Color(1, 1, 1));
     });
     auto image = fw::OffscreenRenderer::render(tree.root(), {100, 80}, Color(0, 0, 0, 1));
     ASSERT_TRUE(image);
@@ -192,7 +194,8 @@ TEST(Render, ImagesAreStretchedTintedFadedAndMirroredAsAsked) {
         const char* what;
         Color tint;
       };
-      const Case cases[] = {{"tinted", Color(1, 0.5, 0.25, 1)}, {"faded", Color(1, 1, 1, 0.4)},
+      const Case cases[] = {{"tinted", Color(1, 0.5, 0.25, 1)},
+                            {"faded", Color(1, 1, 1, 0.4)},
                             {"tinted and faded", Color(0.3, 1, 0.6, 0.7)}};
       for (const Case& k : cases) {
         const std::vector<std::uint8_t> got = draw(at, k.tint);
@@ -207,7 +210,8 @@ TEST(Render, ImagesAreStretchedTintedFadedAndMirroredAsAsked) {
       for (int y = 5; y < 82; ++y)
         for (int x = 7; x < 108; ++x)
           for (int ch = 0; ch < 4; ++ch)
-            wrong += std::abs(flipped[(y * kW + x) * 4 + ch] - plain[((86 - y) * kW + (114 - x)) * 4 + ch]) > 2;
+            wrong +=
+                std::abs(flipped[(y * kW + x) * 4 + ch] - plain[((86 - y) * kW + (114 - x)) * 4 + ch]) > 2;
       EXPECT_EQ(wrong, 0) << image << " mirrored";
     }
   }
@@ -278,7 +282,8 @@ TEST(Render, EachItemIsDrawnUnderItsOwnGlobalTransformAndModulation) {
   for (const Seen& s : seen) {
     const fw::Transform2D want = s.item->global_transform();
     const Color tint = s.item->global_modulate() * s.item->self_modulate();
-    const double got_t[6] = {s.transform.a, s.transform.b, s.transform.c, s.transform.d, s.transform.tx, s.transform.ty};
+    const double got_t[6] = {s.transform.a, s.transform.b,  s.transform.c,
+                             s.transform.d, s.transform.tx, s.transform.ty};
     const double want_t[6] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(got_t[k], want_t[k], 1e-9) << s.item->name();
     EXPECT_NEAR(s.modulate.r, tint.r, 1e-12) << s.item->name();

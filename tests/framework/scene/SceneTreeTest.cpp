@@ -32,8 +32,7 @@ TEST(Node, LifecycleHooksRunInTreeOrder) {
   a->add<Probe>("B", &j);
   a->add<Probe>("C", &j);
   fw::Node* added = tree.root()->add_child(std::move(a));
-  EXPECT_EQ(j, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready B", "ready C",
-                                         "ready A"}));
+  EXPECT_EQ(j, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready B", "ready C", "ready A"}));
   j.clear();
   auto out = tree.root()->remove_child(added);
   EXPECT_EQ(j, (std::vector<std::string>{"exit C", "exit B", "exit A"}));
@@ -86,8 +85,7 @@ TEST(SceneTree, FrameRunsPhasesInFixedOrder) {
   tree.call_deferred([&] { j.push_back("deferred"); });
   j.clear();
   tree.frame(kDt);
-  EXPECT_EQ(j, (std::vector<std::string>{"fixed P", "process P", "timer", "anim", "tween",
-                                         "deferred"}));
+  EXPECT_EQ(j, (std::vector<std::string>{"fixed P", "process P", "timer", "anim", "tween", "deferred"}));
   (void)node;
 }
 

@@ -33,13 +33,15 @@ struct LayoutCase {
   std::vector<fw::Rect2> want;
 };
 
-std::unique_ptr<fw::Container> vbox(double sep, fw::BoxContainer::Alignment a = fw::BoxContainer::Alignment::Begin) {
+std::unique_ptr<fw::Container> vbox(double sep,
+                                    fw::BoxContainer::Alignment a = fw::BoxContainer::Alignment::Begin) {
   auto b = std::make_unique<fw::VBoxContainer>();
   b->set_separation(sep);
   b->set_alignment(a);
   return b;
 }
-std::unique_ptr<fw::Container> hbox(double sep, fw::BoxContainer::Alignment a = fw::BoxContainer::Alignment::Begin) {
+std::unique_ptr<fw::Container> hbox(double sep,
+                                    fw::BoxContainer::Alignment a = fw::BoxContainer::Alignment::Begin) {
   auto b = std::make_unique<fw::HBoxContainer>();
   b->set_separation(sep);
   b->set_alignment(a);
@@ -84,43 +86,65 @@ TEST_P(Layout, PlacesChildren) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Layout,
-    ::testing::Values(
-        LayoutCase{"vbox stacks at minimum", [] { return vbox(10); }, {100, 300},
-                   {{{50, 40}}, {{80, 20}}},
-                   {{0, 0, 100, 40}, {0, 50, 100, 20}}},
-        LayoutCase{"vbox centred group", [] { return vbox(10, kMid); }, {100, 300},
-                   {{{50, 40}}, {{80, 20}}},
-                   {{0, 115, 100, 40}, {0, 165, 100, 20}}},
-        LayoutCase{"vbox group at the end", [] { return vbox(0, kLast); }, {100, 300},
-                   {{{50, 40}}}, {{0, 260, 100, 40}}},
-        LayoutCase{"vbox cross-axis flags", [] { return vbox(0); }, {100, 100},
-                   {{{50, 40}, kCenter}, {{20, 40}, kEnd}},
-                   {{25, 0, 50, 40}, {80, 40, 20, 40}}},
-        LayoutCase{"hbox expand shares spare room by ratio", [] { return hbox(0); }, {400, 50},
-                   {{{100, 10}}, {{0, 10}, kExpandFill}, {{0, 10}, kExpandFill, kFill, 2.0}},
-                   {{0, 0, 100, 50}, {100, 0, 100, 50}, {200, 0, 200, 50}}},
-        LayoutCase{"hbox expand keeps a large minimum", [] { return hbox(0); }, {300, 50},
-                   {{{250, 10}, kExpandFill}, {{0, 10}, kExpandFill}},
-                   {{0, 0, 250, 50}, {250, 0, 50, 50}}},
-        LayoutCase{"hbox expand without fill keeps its minimum centred", [] { return hbox(0); },
-                   {300, 50},
-                   {{{100, 10}, fw::size_flags::Expand | kCenter}},
-                   {{100, 0, 100, 50}}},
-        LayoutCase{"grid columns and rows", [] { return grid(2, 5, 7); }, {0, 0},
-                   {{{10, 10}}, {{30, 20}}, {{20, 5}}},
-                   {{0, 0, 20, 20}, {25, 0, 30, 20}, {0, 27, 20, 5}}},
-        LayoutCase{"grid expanding column", [] { return grid(2, 0, 0); }, {100, 20},
-                   {{{10, 10}, kExpandFill}, {{30, 10}}},
-                   {{0, 0, 70, 10}, {70, 0, 30, 10}}},
-        LayoutCase{"center container", [] { return std::make_unique<fw::CenterContainer>(); },
-                   {100, 100}, {{{40, 20}}}, {{30, 40, 40, 20}}},
-        LayoutCase{"margin container",
-                   [] {
-                     auto m = std::make_unique<fw::MarginContainer>();
-                     m->set_margins(10, 20, 30, 40);
-                     return m;
-                   },
-                   {200, 200}, {{{0, 0}}}, {{10, 20, 160, 140}}}),
+    ::testing::Values(LayoutCase{"vbox stacks at minimum",
+                                 [] { return vbox(10); },
+                                 {100, 300},
+                                 {{{50, 40}}, {{80, 20}}},
+                                 {{0, 0, 100, 40}, {0, 50, 100, 20}}},
+                      LayoutCase{"vbox centred group",
+                                 [] { return vbox(10, kMid); },
+                                 {100, 300},
+                                 {{{50, 40}}, {{80, 20}}},
+                                 {{0, 115, 100, 40}, {0, 165, 100, 20}}},
+                      LayoutCase{"vbox group at the end",
+                                 [] { return vbox(0, kLast); },
+                                 {100, 300},
+                                 {{{50, 40}}},
+                                 {{0, 260, 100, 40}}},
+                      LayoutCase{"vbox cross-axis flags",
+                                 [] { return vbox(0); },
+                                 {100, 100},
+                                 {{{50, 40}, kCenter}, {{20, 40}, kEnd}},
+                                 {{25, 0, 50, 40}, {80, 40, 20, 40}}},
+                      LayoutCase{"hbox expand shares spare room by ratio",
+                                 [] { return hbox(0); },
+                                 {400, 50},
+                                 {{{100, 10}}, {{0, 10}, kExpandFill}, {{0, 10}, kExpandFill, kFill, 2.0}},
+                                 {{0, 0, 100, 50}, {100, 0, 100, 50}, {200, 0, 200, 50}}},
+                      LayoutCase{"hbox expand keeps a large minimum",
+                                 [] { return hbox(0); },
+                                 {300, 50},
+                                 {{{250, 10}, kExpandFill}, {{0, 10}, kExpandFill}},
+                                 {{0, 0, 250, 50}, {250, 0, 50, 50}}},
+                      LayoutCase{"hbox expand without fill keeps its minimum centred",
+                                 [] { return hbox(0); },
+                                 {300, 50},
+                                 {{{100, 10}, fw::size_flags::Expand | kCenter}},
+                                 {{100, 0, 100, 50}}},
+                      LayoutCase{"grid columns and rows",
+                                 [] { return grid(2, 5, 7); },
+                                 {0, 0},
+                                 {{{10, 10}}, {{30, 20}}, {{20, 5}}},
+                                 {{0, 0, 20, 20}, {25, 0, 30, 20}, {0, 27, 20, 5}}},
+                      LayoutCase{"grid expanding column",
+                                 [] { return grid(2, 0, 0); },
+                                 {100, 20},
+                                 {{{10, 10}, kExpandFill}, {{30, 10}}},
+                                 {{0, 0, 70, 10}, {70, 0, 30, 10}}},
+                      LayoutCase{"center container",
+                                 [] { return std::make_unique<fw::CenterContainer>(); },
+                                 {100, 100},
+                                 {{{40, 20}}},
+                                 {{30, 40, 40, 20}}},
+                      LayoutCase{"margin container",
+                                 [] {
+                                   auto m = std::make_unique<fw::MarginContainer>();
+                                   m->set_margins(10, 20, 30, 40);
+                                   return m;
+                                 },
+                                 {200, 200},
+                                 {{{0, 0}}},
+                                 {{10, 20, 160, 140}}}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -172,16 +196,24 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"vbox", [] { return vbox(10); }, {}, {}, {20, 30}, {60, 70}},
         FollowCase{"hbox", [] { return hbox(10); }, {}, {}, {40, 10}, {90, 50}},
         FollowCase{"grid", [] { return grid(2, 5, 7); }, {}, {}, {35, 10}, {85, 50}},
-        FollowCase{"center container", [] { return std::make_unique<fw::CenterContainer>(); }, {}, {},
-                   {20, 10}, {60, 50}},
+        FollowCase{"center container",
+                   [] { return std::make_unique<fw::CenterContainer>(); },
+                   {},
+                   {},
+                   {20, 10},
+                   {60, 50}},
         FollowCase{"margin container",
                    [] {
                      auto m = std::make_unique<fw::MarginContainer>();
                      m->set_margins(10, 20, 30, 40);
                      return m;
                    },
-                   {}, {}, {60, 70}, {100, 110}},
-        FollowCase{"vbox keeps the size asked for", [] { return vbox(10); }, {50, 40}, {}, {50, 40}, {60, 70}},
+                   {},
+                   {},
+                   {60, 70},
+                   {100, 110}},
+        FollowCase{
+            "vbox keeps the size asked for", [] { return vbox(10); }, {50, 40}, {}, {50, 40}, {60, 70}},
         FollowCase{"hbox keeps its own minimum", [] { return hbox(10); }, {}, {0, 30}, {40, 30}, {90, 50}}),
     [](const auto& info) {
       std::string n = info.param.name;

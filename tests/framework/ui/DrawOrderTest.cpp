@@ -33,8 +33,8 @@ TEST(DrawOrder, LayersThenTreeOrderThenZ) {
   under->add<fw::Node2D>("Back");
   auto* mid = root->add<fw::CanvasLayer>("Mid", 0);
   mid->add<fw::Node2D>("Cover");
-  EXPECT_EQ(names(root), (std::vector<std::string>{"Back@-2", "Screen@0", "B@0", "A@0", "A1@0",
-                                                   "C@0", "Cover@0", "Toast@5"}));
+  EXPECT_EQ(names(root), (std::vector<std::string>{"Back@-2", "Screen@0", "B@0", "A@0", "A1@0", "C@0",
+                                                   "Cover@0", "Toast@5"}));
 }
 
 TEST(DrawOrder, HiddenItemsAndLayersAreLeftOut) {

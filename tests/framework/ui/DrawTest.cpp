@@ -48,7 +48,7 @@ struct DrawFixture : uitest::GuiFixture {
     return canvas.calls;
   }
   static const fw::RecordingCanvas::Call* find(const std::vector<fw::RecordingCanvas::Call>& calls,
-                                                const std::string& kind) {
+                                               const std::string& kind) {
     for (const auto& c : calls)
       if (c.kind == kind) return &c;
     return nullptr;
@@ -180,7 +180,7 @@ TEST_P(GradientBackground, TakesTheShapeOfItsStyleBox) {
   const double radius = std::min(c.background.corner_radius, std::min(c.rect.size.x, c.rect.size.y) * 0.5);
   const bool outlined = c.background.border_width > 0;
   const double inside = outlined ? c.background.border_width : 1.0;  // what must show the gradient
-  std::vector<fw::RecordingCanvas::Call> frame;  // the calls that are not the gradient
+  std::vector<fw::RecordingCanvas::Call> frame;                      // the calls that are not the gradient
   std::vector<fw::Rect2> clips, painted;
   std::size_t first_gradient = calls.size(), last_gradient = 0;
   for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -193,15 +193,18 @@ TEST_P(GradientBackground, TakesTheShapeOfItsStyleBox) {
     } else if (call.kind == "gradient") {
       first_gradient = std::min(first_gradient, i);
       last_gradient = i;
-      const fw::Rect2 g(std::min(call.rect.position.x, call.rect.end().x), std::min(call.rect.position.y, call.rect.end().y),
-                        std::abs(call.rect.size.x), std::abs(call.rect.size.y));
+      const fw::Rect2 g(std::min(call.rect.position.x, call.rect.end().x),
+                        std::min(call.rect.position.y, call.rect.end().y), std::abs(call.rect.size.x),
+                        std::abs(call.rect.size.y));
       EXPECT_EQ(g, c.rect) << "the gradient spans the bar, not the slice it shows in";
       ASSERT_LE(clips.size(), 1u);
       painted.push_back(clips.empty() ? c.rect : clips.back());
     } else {
       frame.push_back(call);
-      if (call.kind == "stroke") EXPECT_GT(i, last_gradient) << "the outline goes over the gradient";
-      else EXPECT_LT(i, first_gradient) << "the shadow goes under it";
+      if (call.kind == "stroke")
+        EXPECT_GT(i, last_gradient) << "the outline goes over the gradient";
+      else
+        EXPECT_LT(i, first_gradient) << "the shadow goes under it";
     }
   }
   EXPECT_TRUE(clips.empty());
@@ -229,16 +232,21 @@ TEST_P(GradientBackground, TakesTheShapeOfItsStyleBox) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GradientBackground,
     ::testing::Values(
-        GradientBoxCase{"outlined", fw::StyleBox::flat({0.9, 0.85, 0.75}, 10).with_border({0.1, 0.1, 0.1}, 3),
+        GradientBoxCase{"outlined",
+                        fw::StyleBox::flat({0.9, 0.85, 0.75}, 10).with_border({0.1, 0.1, 0.1}, 3),
                         {100, 50, 460, 40}},
         GradientBoxCase{"outlined with a shadow, filling down",
                         fw::StyleBox::flat({0.9, 0.85, 0.75}, 12)
                             .with_border({0.1, 0.1, 0.1}, 4)
                             .with_shadow({0, 0, 0, 0.3}, {0, 6}),
-                        {20, 30, 36, 288}, fw::FillMode::BottomToTop},
-        GradientBoxCase{"round ends without an outline", fw::StyleBox::flat({0.2, 0.15, 0.1}, 11),
-                        {40, 40, 300, 22}, fw::FillMode::RightToLeft},
-        GradientBoxCase{"square corners", fw::StyleBox::flat({0.2, 0.15, 0.1}).with_border({0.1, 0.1, 0.1}, 2),
+                        {20, 30, 36, 288},
+                        fw::FillMode::BottomToTop},
+        GradientBoxCase{"round ends without an outline",
+                        fw::StyleBox::flat({0.2, 0.15, 0.1}, 11),
+                        {40, 40, 300, 22},
+                        fw::FillMode::RightToLeft},
+        GradientBoxCase{"square corners",
+                        fw::StyleBox::flat({0.2, 0.15, 0.1}).with_border({0.1, 0.1, 0.1}, 2),
                         {0, 0, 120, 30}}));
 
 TEST_F(DrawFixture, TextureProgressRevealsPartOfTheImage) {
@@ -260,7 +268,8 @@ struct StretchCase {
 class Stretch : public DrawFixture, public ::testing::WithParamInterface<StretchCase> {};
 
 TEST_P(Stretch, TextureRectPlacesTheImage) {
-  auto* r = tree.root()->add<fw::TextureRect>("R", GetParam().mode == fw::StretchMode::Tile ? "tile.png" : "wide.png");
+  auto* r = tree.root()->add<fw::TextureRect>(
+      "R", GetParam().mode == fw::StretchMode::Tile ? "tile.png" : "wide.png");
   r->set_expand(true);
   r->set_stretch_mode(GetParam().mode);
   r->set_size({100, 100});
@@ -272,17 +281,22 @@ TEST_P(Stretch, TextureRectPlacesTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Stretch,
-    ::testing::Values(
-        StretchCase{fw::StretchMode::Scale, {{0, 0, 100, 100}}},
-        StretchCase{fw::StretchMode::Keep, {{0, 0, 200, 100}}},
-        StretchCase{fw::StretchMode::KeepCentered, {{-50, 0, 200, 100}}},
-        StretchCase{fw::StretchMode::KeepAspect, {{0, 0, 100, 50}}},
-        StretchCase{fw::StretchMode::KeepAspectCentered, {{0, 25, 100, 50}}},
-        StretchCase{fw::StretchMode::KeepAspectCovered, {{0, 0, 100, 100}}},
-        StretchCase{fw::StretchMode::Tile,
-                    {{0, 0, 40, 40}, {40, 0, 40, 40}, {80, 0, 20, 40},
-                     {0, 40, 40, 40}, {40, 40, 40, 40}, {80, 40, 20, 40},
-                     {0, 80, 40, 20}, {40, 80, 40, 20}, {80, 80, 20, 20}}}));
+    ::testing::Values(StretchCase{fw::StretchMode::Scale, {{0, 0, 100, 100}}},
+                      StretchCase{fw::StretchMode::Keep, {{0, 0, 200, 100}}},
+                      StretchCase{fw::StretchMode::KeepCentered, {{-50, 0, 200, 100}}},
+                      StretchCase{fw::StretchMode::KeepAspect, {{0, 0, 100, 50}}},
+                      StretchCase{fw::StretchMode::KeepAspectCentered, {{0, 25, 100, 50}}},
+                      StretchCase{fw::StretchMode::KeepAspectCovered, {{0, 0, 100, 100}}},
+                      StretchCase{fw::StretchMode::Tile,
+                                  {{0, 0, 40, 40},
+                                   {40, 0, 40, 40},
+                                   {80, 0, 20, 40},
+                                   {0, 40, 40, 40},
+                                   {40, 40, 40, 40},
+                                   {80, 40, 20, 40},
+                                   {0, 80, 40, 20},
+                                   {40, 80, 40, 20},
+                                   {80, 80, 20, 20}}}));
 
 TEST_F(DrawFixture, FlippedImageIsMirroredInPlace) {
   auto* r = tree.root()->add<fw::TextureRect>("R", "wide.png");
@@ -302,7 +316,8 @@ TEST_F(DrawFixture, EveryControlDrawsSomethingOnScreen) {
   slider->set_size({200, 32});
   frame();
   int calls = 0;
-  fw::visit_draw_order(tree.root(), [&](fw::CanvasItem* item, int) { calls += static_cast<int>(draw(item).size()); });
+  fw::visit_draw_order(tree.root(),
+                       [&](fw::CanvasItem* item, int) { calls += static_cast<int>(draw(item).size()); });
   // Panel: shadow, body, border. Check box: box, border, two tick strokes, caption.
   // Slider: track, fill (empty), knob outline, knob.
   EXPECT_GE(calls, 3 + 5 + 3);

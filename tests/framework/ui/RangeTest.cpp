@@ -37,10 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RangeSet,
     ::testing::Values(SetCase{0, 100, 1, 10, 42.4, 42, true},
                       SetCase{0, 100, 1, 42, 42.3, 42, false},  // snaps back to the same value
-                      SetCase{0, 100, 1, 10, 250, 100, true},
-                      SetCase{0, 100, 1, 0, -5, 0, false},
-                      SetCase{1, 5, 1, 1, 3.6, 4, true},
-                      SetCase{0, 1, 0.25, 0, 0.6, 0.5, true},
+                      SetCase{0, 100, 1, 10, 250, 100, true}, SetCase{0, 100, 1, 0, -5, 0, false},
+                      SetCase{1, 5, 1, 1, 3.6, 4, true}, SetCase{0, 1, 0.25, 0, 0.6, 0.5, true},
                       SetCase{0, 1, 0, 0, 0.333, 0.333, true},
                       SetCase{2, 10, 3, 2, 9.9, 10, true}));  // clamped after snapping
 
@@ -110,7 +108,7 @@ TEST(ProgressBar, ValueChangedOnlyOnChange) {
   bar.value_changed.connect([&](double v) { seen.push_back(v); });
   bar.set_value(0.07);  // continuous by default: no step rounding
   bar.set_value(0.07);
-  bar.set_max(0.05);    // shrinking the range clamps the value, which is a change
+  bar.set_max(0.05);  // shrinking the range clamps the value, which is a change
   EXPECT_EQ(seen, (std::vector<double>{0.07, 0.05}));
   EXPECT_DOUBLE_EQ(bar.ratio(), 1.0);
 }

@@ -29,19 +29,18 @@ TEST_P(RichParse, StripsKnownTagsAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichParse,
-    ::testing::Values(
-        ParseCase{"[center]Hello[/center]", "Hello", 5},
-        ParseCase{"[color=#fff125]Ramen[/color] time", "Ramen time", 10},
-        ParseCase{"[i]so[/i] [b]good[/b]", "so good", 7},
-        ParseCase{"[font=title]Big[/font]", "Big", 3},
-        ParseCase{"line one\nline two", "line one\nline two", 16},  // newlines are not counted
-        ParseCase{"[animation]wave", "[animation]wave", 15},         // unknown tags show
-        ParseCase{"[color=nope]x[/color]", "[color=nope]x[/color]", 21},  // bad colour: as text
-        ParseCase{"a[/b]c", "a[/b]c", 6},                            // nothing open to close
-        ParseCase{"[b]open to the end", "open to the end", 15},
-        ParseCase{"[lb]b[rb] [ x", "[b] [ x", 7},
-        ParseCase{"[b]caf\xc3\xa9[/b]", "caf\xc3\xa9", 4},  // counts characters, not bytes
-        ParseCase{"ab[center]cd[/center]ef", "ab\ncd\nef", 6}));  // an alignment starts a line
+    ::testing::Values(ParseCase{"[center]Hello[/center]", "Hello", 5},
+                      ParseCase{"[color=#fff125]Ramen[/color] time", "Ramen time", 10},
+                      ParseCase{"[i]so[/i] [b]good[/b]", "so good", 7},
+                      ParseCase{"[font=title]Big[/font]", "Big", 3},
+                      ParseCase{"line one\nline two", "line one\nline two", 16},  // newlines are not counted
+                      ParseCase{"[animation]wave", "[animation]wave", 15},        // unknown tags show
+                      ParseCase{"[color=nope]x[/color]", "[color=nope]x[/color]", 21},  // bad colour: as text
+                      ParseCase{"a[/b]c", "a[/b]c", 6},  // nothing open to close
+                      ParseCase{"[b]open to the end", "open to the end", 15},
+                      ParseCase{"[lb]b[rb] [ x", "[b] [ x", 7},
+                      ParseCase{"[b]caf\xc3\xa9[/b]", "caf\xc3\xa9", 4},  // counts characters, not bytes
+                      ParseCase{"ab[center]cd[/center]ef", "ab\ncd\nef", 6}));  // an alignment starts a line
 
 TEST(RichText, SpansCarryStylesAndCharacterPositions) {
   const fw::RichText r =
@@ -199,17 +198,16 @@ TEST_P(RichJoins, RunsMeetWhereTheTextDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichJoins,
-    ::testing::Values(
-        JoinCase{"[i]all day[/i], with", {"all day,", "with"}},
-        // The slanted run opens a wrapped line, its punctuation right after it.
-        JoinCase{"Pork [i]simmered all day[/i], ok", {"Pork", "simmered", "all day, ok"}},
-        JoinCase{"[b]chashu[/b], a soft egg", {"chashu, a", "soft egg"}},
-        JoinCase{"[color=red]chili oil[/color].", {"chili oil."}},
-        JoinCase{"a [i]b[/i] [b]c[/b] d", {"a b c d"}},
-        JoinCase{"[i]soup [/i][b]chashu[/b]", {"soup chashu"}},
-        // The space at the join is where the line wraps: it opens no line.
-        JoinCase{"[i]aaaaaaaaa[/i] [b]bbbb[/b]", {"aaaaaaaaa", "bbbb"}},
-        // A word longer than a line breaks between characters across the join.
-        JoinCase{"[i]abcdefghij[/i]klmnop", {"abcdefghijkl", "mnop"}}));
+    ::testing::Values(JoinCase{"[i]all day[/i], with", {"all day,", "with"}},
+                      // The slanted run opens a wrapped line, its punctuation right after it.
+                      JoinCase{"Pork [i]simmered all day[/i], ok", {"Pork", "simmered", "all day, ok"}},
+                      JoinCase{"[b]chashu[/b], a soft egg", {"chashu, a", "soft egg"}},
+                      JoinCase{"[color=red]chili oil[/color].", {"chili oil."}},
+                      JoinCase{"a [i]b[/i] [b]c[/b] d", {"a b c d"}},
+                      JoinCase{"[i]soup [/i][b]chashu[/b]", {"soup chashu"}},
+                      // The space at the join is where the line wraps: it opens no line.
+                      JoinCase{"[i]aaaaaaaaa[/i] [b]bbbb[/b]", {"aaaaaaaaa", "bbbb"}},
+                      // A word longer than a line breaks between characters across the join.
+                      JoinCase{"[i]abcdefghij[/i]klmnop", {"abcdefghijkl", "mnop"}}));
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(SkinGallery, ShowsEveryControlInsideItsPanel) {
       std::vector<fw::Control*> controls;
       collect_controls(panel, controls);
       for (fw::Control* c : controls)
-        EXPECT_TRUE(inside(c->get_global_rect(), box)) << name << "/" << c->name() << " spills out of its panel";
+        EXPECT_TRUE(inside(c->get_global_rect(), box))
+            << name << "/" << c->name() << " spills out of its panel";
     }
   }
   fw::Theme::reset_current();

@@ -30,9 +30,9 @@ class OrderTest : public ServicesTest {
       auto counter = std::make_unique<fw::Control>("Counter");
       counter->set_rect({0, 0, 1920, 1080});
       counter->set_mouse_filter(fw::MouseFilter::Ignore);
-      for (const char* id : {"game/Time", "game/Mood", "game/KG", "game/RamenAccuracy",
-                             "game/TableContent/OrderArea", "game/TableContent/Bowl",
-                             "game/ui/CondimentNotice"})
+      for (const char* id :
+           {"game/Time", "game/Mood", "game/KG", "game/RamenAccuracy", "game/TableContent/OrderArea",
+            "game/TableContent/Bowl", "game/ui/CondimentNotice"})
         counter->add_child(registry.instance(id));
       counter->find_as<fw::Control>("OrderArea")->set_position({1210, 96});
       counter->find_as<fw::Control>("Bowl")->set_position({700, 330});

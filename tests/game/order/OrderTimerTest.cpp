@@ -26,8 +26,9 @@ class OrderTimerTest : public OrderTest {
     bar = timer_bar();
     ASSERT_NE(bar, nullptr);
     for (const char* player : {"Anim", "ShakeAnim"})
-      bar->find_as<fw::AnimationPlayer>(player)->animation_started.connect(
-          [this](const std::string& name) { warnings.push_back({name, bar->timer()->time_left()}); });
+      bar->find_as<fw::AnimationPlayer>(player)->animation_started.connect([this](const std::string& name) {
+        warnings.push_back({name, bar->timer()->time_left()});
+      });
     pm().order_accuracy.connect([this](const std::string&) { ++judged; });
   }
 

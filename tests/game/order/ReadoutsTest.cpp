@@ -43,12 +43,9 @@ TEST_F(ReadoutsTest, MoodShowsEachChangeWithItsFace) {
   } steps[] = {
       {50, "+50", true, "neutral"},  // the next customer's stored mood arrives
       {50, "+0", true, "neutral"},   // the same mood again is a gain of 0
-      {89, "+39", true, "smile"},
-      {90, "+1", true, "happy"},
-      {85, "-5", false, "smile"},
-      {3, "-82", false, "sad"},
-      {-2, "-5", false, "sad"},      // below 0 matches no face: the face stays
-      {104, "+104", true, "happy"},  // shown in full, though the mood stops at 100
+      {89, "+39", true, "smile"},   {90, "+1", true, "happy"}, {85, "-5", false, "smile"},
+      {3, "-82", false, "sad"},     {-2, "-5", false, "sad"},  // below 0 matches no face: the face stays
+      {104, "+104", true, "happy"},                            // shown in full, though the mood stops at 100
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.to);

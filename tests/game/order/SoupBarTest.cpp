@@ -34,11 +34,10 @@ TEST(SoupBar, LevelTexts) {
     double level;
     const char* text;
   } cases[] = {
-      {7 / 100.0, "0.07"}, {sum, "0.07"},   {50 / 100.0, "0.5"}, {0.0, "0"},
+      {7 / 100.0, "0.07"}, {sum, "0.07"},           {50 / 100.0, "0.5"},  {0.0, "0"},
       {1.0, "1"},          {0.1234567, "0.123457"}, {99 / 100.0, "0.99"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(sauce_level_for_serving_bowl::level_text(c.level), c.text) << c.level;
+  for (const auto& c : cases) EXPECT_EQ(sauce_level_for_serving_bowl::level_text(c.level), c.text) << c.level;
 }
 
 TEST(SoupBar, EmptyBarHasAHundredTransparentPoints) {
@@ -78,9 +77,9 @@ TEST(SoupBar, ChangingSoupBlendsSlowlyAndRecordsEachLevel) {
 
   const fw::Color at31 = bar.pour(kChicken, 31);
   const double step = 0.09 * 0.155;
-  expect_color_near(at31, fw::Color(dashi.r + (chicken.r - dashi.r) * step,
-                                    dashi.g + (chicken.g - dashi.g) * step,
-                                    dashi.b + (chicken.b - dashi.b) * step, dashi.a));
+  expect_color_near(at31,
+                    fw::Color(dashi.r + (chicken.r - dashi.r) * step, dashi.g + (chicken.g - dashi.g) * step,
+                              dashi.b + (chicken.b - dashi.b) * step, dashi.a));
   // The next unit starts from the unit-31 blend, not from dashi again.
   const fw::Color at32 = bar.pour(kChicken, 32);
   expect_color_near(at32, fw::lerp(at31, fw::lerp(at31, chicken, 0.09), 0.16));

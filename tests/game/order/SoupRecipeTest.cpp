@@ -73,7 +73,7 @@ struct RecipeCase {
   std::deque<double> reals;
   std::deque<std::uint32_t> ints;
   std::vector<std::pair<double, double>> ranges;  // count range, then one share range per soup
-  std::vector<int> shares;                         // after the remainder
+  std::vector<int> shares;                        // after the remainder
   std::vector<std::string> chosen;
   std::vector<std::pair<std::string, int>> chart;  // catalogue order
 };

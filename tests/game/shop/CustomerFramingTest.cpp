@@ -205,8 +205,10 @@ TEST_F(CustomerFramingTest, WalksStartAndEndWhollyOffTheScreen) {
   Rect2 last_step;
   for (int i = 0; i < 6 * 60; ++i) {
     fw::AnimationPlayer* walk = character->player_animation();
-    if (walk->is_playing() && walk->current_animation() == "leave") last_step = figure_bounds();
-    else if (last_step.size.x > 0) break;
+    if (walk->is_playing() && walk->current_animation() == "leave")
+      last_step = figure_bounds();
+    else if (last_step.size.x > 0)
+      break;
     frames(1);
   }
   ASSERT_GT(last_step.size.x, 0) << "she never left";

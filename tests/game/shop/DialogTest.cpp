@@ -28,8 +28,11 @@ std::vector<std::string> numbered(const char* prefix, int count) {
 
 std::vector<PoolCase> pools() {
   return {
-      {"orders", [](const game::Dialog& d) -> const Value& { return d.dialog; },
-       {"dial_1||v1", "dial_1||v2", "dial_1||v3", "dial_2||v1", "dial_2||v2", "dial_2||v3"}, 58, 69},
+      {"orders",
+       [](const game::Dialog& d) -> const Value& { return d.dialog; },
+       {"dial_1||v1", "dial_1||v2", "dial_1||v3", "dial_2||v1", "dial_2||v2", "dial_2||v3"},
+       58,
+       69},
       {"compliments", [](const game::Dialog& d) -> const Value& { return d.compliment_dialog_table; },
        numbered("compliment_1||v", 10), 15, 53},
       {"complaints", [](const game::Dialog& d) -> const Value& { return d.complain_dialog_table; },

@@ -46,8 +46,8 @@ class ShopInputFuzzTest : public ShopTest {
     int credited = 0;
     for (const auto& [soup, entry] : b.sauce_fill_dict.as_table()) credited += entry["amount"].as_int();
     ASSERT_LE(credited, 99) << frame;
-    ASSERT_EQ(b.bowl_item.size(),
-              static_cast<std::size_t>(b.food_in_bowl + b.condiment_in_bowl + b.noodle_in_bowl + b.drink_in_bowl))
+    ASSERT_EQ(b.bowl_item.size(), static_cast<std::size_t>(b.food_in_bowl + b.condiment_in_bowl +
+                                                           b.noodle_in_bowl + b.drink_in_bowl))
         << frame;
     ASSERT_GE(g().mood(), 0) << frame;
     ASSERT_LE(g().mood(), 100) << frame;

@@ -115,7 +115,8 @@ class ShopPlayTest : public ShopTest {
     return o;
   }
   void build(const Order& o) {
-    auto* noodle = map->find_as<game::Noodle>("TableContent/Body/NoodleArea/CookingArea/NoodleContainer/" + o.noodle);
+    auto* noodle =
+        map->find_as<game::Noodle>("TableContent/Body/NoodleArea/CookingArea/NoodleContainer/" + o.noodle);
     ASSERT_NE(noodle, nullptr) << o.noodle;
     drag(centre(noodle), centre(pot));
     ASSERT_TRUE(wait_for([&] { return pot->serve_button()->is_visible_in_tree(); }, 5.0));
@@ -133,7 +134,8 @@ class ShopPlayTest : public ShopTest {
   }
   // Waits for the next ticket and for Serve to have cooled down.
   void serve_ready() {
-    ASSERT_TRUE(wait_for([&] { return order_bowl() && rating().empty() && !serving->serve_button()->disabled(); }, 6.0));
+    ASSERT_TRUE(wait_for(
+        [&] { return order_bowl() && rating().empty() && !serving->serve_button()->disabled(); }, 6.0));
     seconds(0.5);
   }
 
@@ -202,7 +204,8 @@ TEST_F(ShopPlayTest, ServingTheFirstCustomer) {
 TEST_F(ShopPlayTest, TheTableIsOutOfReachWhileTheCustomerWalksIn) {
   ASSERT_TRUE(cover()->visible());
   hold(button("Sauce_dashi_stock"), 20);
-  auto* noodle = map->find_as<game::Noodle>("TableContent/Body/NoodleArea/CookingArea/NoodleContainer/Noodle_1");
+  auto* noodle =
+      map->find_as<game::Noodle>("TableContent/Body/NoodleArea/CookingArea/NoodleContainer/Noodle_1");
   ASSERT_NE(noodle, nullptr);
   drag(centre(noodle), centre(pot));
   ASSERT_TRUE(cover()->visible()) << "she arrived before the hands were tried";

@@ -45,7 +45,8 @@ class TableTest : public ShopTest {
   }
 
   game::IngredientButton* button(const std::string& key) {
-    for (const char* area : {"FoodsArea/FoodArea", "SauceArea/Grid", "CondimentsArea/Grid", "DrinksArea/Drinks"}) {
+    for (const char* area :
+         {"FoodsArea/FoodArea", "SauceArea/Grid", "CondimentsArea/Grid", "DrinksArea/Drinks"}) {
       fw::Node* holder = table->find(std::string("Body/") + area);
       for (const auto& c : holder->children()) {
         if (c->name() == key) return dynamic_cast<game::IngredientButton*>(c.get());
@@ -78,14 +79,10 @@ TEST_F(TableTest, AtTheStartOfAPlayThroughOnlyTheFirstToppingAndTwoSoupsOpen) {
   };
   const Case cases[] = {
       {"Foods_1", true, false},  // waits for the noodle and a full soup bar
-      {"Foods_2", false, false},
-      {"Foods_14", false, false},
-      {"Sauce_dashi_stock", true, true},
-      {"Sauce_chicken_stock", true, true},
-      {"Sauce_miso_soup", false, false},
-      {"Condiment_1", false, false},
-      {"Condiment_3", false, false},
-      {"Drink_1", false, true},  // drinks are never touched by the rule
+      {"Foods_2", false, false},         {"Foods_14", false, false},
+      {"Sauce_dashi_stock", true, true}, {"Sauce_chicken_stock", true, true},
+      {"Sauce_miso_soup", false, false}, {"Condiment_1", false, false},
+      {"Condiment_3", false, false},     {"Drink_1", false, true},  // drinks are never touched by the rule
       {"Drink_5", false, true},
   };
   frames(1);  // the first frame of the screen
@@ -97,7 +94,8 @@ TEST_F(TableTest, AtTheStartOfAPlayThroughOnlyTheFirstToppingAndTwoSoupsOpen) {
     EXPECT_EQ(b->disabled(), !c.enabled);
     EXPECT_EQ(b->disabled_overlay()->visible(), !c.enabled);
   }
-  for (const char* key : {"Noodle_1", "Noodle_2", "Noodle_3"}) EXPECT_FALSE(noodle(key)->shows_disabled()) << key;
+  for (const char* key : {"Noodle_1", "Noodle_2", "Noodle_3"})
+    EXPECT_FALSE(noodle(key)->shows_disabled()) << key;
   seconds(1);
   EXPECT_FALSE(button("Foods_1")->cover()->visible());
   EXPECT_TRUE(button("Foods_2")->cover()->visible());
@@ -158,7 +156,7 @@ TEST_F(TableTest, ANoodleCooksInThePotAndWaitsWhileTheBowlHasOne) {
 
   drag(centre(noodle("Noodle_3")), centre(pot));  // the pot is busy
   EXPECT_EQ(pot->noodle_name, Value("Noodle_2"));
-  drag(centre(noodle("Noodle_3")), {960, 200});   // dropped on nothing
+  drag(centre(noodle("Noodle_3")), {960, 200});  // dropped on nothing
   EXPECT_EQ(pot->noodle_name, Value("Noodle_2"));
   EXPECT_FALSE(pot->serve_button()->visible());
 

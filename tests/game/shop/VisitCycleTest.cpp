@@ -131,7 +131,8 @@ TEST_F(VisitCycleTest, LeavingForMoodZeroShowsUnsatisfiedAndBringsTsubaneWithAFr
   EXPECT_EQ(moods.back(), (std::pair<bool, int>{true, 50}));
   EXPECT_EQ(g().current_body_type, "_body_type_0");
   EXPECT_EQ(g().correct_orders, 0);
-  EXPECT_EQ(g().character_weight, (Value::Table{{"pounds", 120}, {"scale", Vec2{0, 0}}, {"position", Vec2{0, 0}}}));
+  EXPECT_EQ(g().character_weight,
+            (Value::Table{{"pounds", 120}, {"scale", Vec2{0, 0}}, {"position", Vec2{0, 0}}}));
   EXPECT_EQ(figure_name(), "tsubane_idle_slim");
   // The next customer gets a fresh serving bowl, asked for once her mood is current.
   EXPECT_EQ(bowls_at_mood, (std::vector<int>{50}));
@@ -216,9 +217,12 @@ TEST_F(VisitCycleTest, TheSignageSwingsInThenAwayByItself) {
 
 TEST_F(VisitCycleTest, EveryFigureSceneHasItsReactions) {
   const std::vector<std::string> ids = {
-      "animation/_wip/marumi_idle_slim", "animation/_wip/marumi_eating_slim",
-      "animation/_wip/marumi_eating_curvy", "animation/_wip/marumi_eating_fat",
-      "animation/_wip/marumi_eating_obese", "animation/_wip/marumi_monstrosity",
+      "animation/_wip/marumi_idle_slim",
+      "animation/_wip/marumi_eating_slim",
+      "animation/_wip/marumi_eating_curvy",
+      "animation/_wip/marumi_eating_fat",
+      "animation/_wip/marumi_eating_obese",
+      "animation/_wip/marumi_monstrosity",
       "assets/tsubane_animation/idle_animation/tsubane_idle_slim",
       "assets/tsubane_animation/eating_animation/tsubane_eating_slim",
       "assets/tsubane_animation/eating_animation/tsubane_eating_curvy",

@@ -4,6 +4,8 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Prompt.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void register_all(fw::SceneRegistry& registry) {
   register_order_scenes(registry);
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
+  Prompt::register_in(registry);
+  NotifUI::register_in(registry);
 }
 
 }  // namespace game

@@ -35,3 +35,13 @@ if(TARGET test_fw_app AND TARGET ramen-counter)
   add_dependencies(test_fw_app ramen-counter)
   target_compile_definitions(test_fw_app PRIVATE RC_EXECUTABLE="$<TARGET_FILE:ramen-counter>")
 endif()
+
+# The story data files pass their own checker.
+if(TARGET story-check)
+  add_test(NAME story_check COMMAND story-check ${CMAKE_SOURCE_DIR}/game/engine/story/Story1.json
+           ${CMAKE_SOURCE_DIR}/game/engine/story/Story1b.json ${CMAKE_SOURCE_DIR}/game/engine/story/Story2.json)
+endif()
+# The playthrough tests compare against golden files kept in the source tree.
+if(TARGET test_game)
+  target_compile_definitions(test_game PRIVATE RC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()

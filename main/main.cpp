@@ -27,6 +27,7 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/engine/StoryScenes.h"
 #include "game/ui/HouseStyle.h"
 
 #ifndef RC_VERSION
@@ -48,6 +49,7 @@ void register_screens(fw::SceneRegistry& registry) {
   game::register_order_scenes(registry);
   game::register_shop_scenes(registry);
   game::ShopDemo::register_in(registry);
+  game::register_story_scenes(registry);
 }
 
 // Counters only the app can read.

@@ -45,3 +45,9 @@ endif()
 if(TARGET test_game)
   target_compile_definitions(test_game PRIVATE RC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+# The README's first command: scripts/play builds the release tree and starts the game. Run only
+# from that tree, where the build is already done, so the test costs a no-op build and a few frames.
+if(TARGET ramen-counter AND CMAKE_BINARY_DIR STREQUAL "${CMAKE_SOURCE_DIR}/build/release")
+  add_test(NAME play_script COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/play_test.sh ${CMAKE_SOURCE_DIR})
+  set_tests_properties(play_script PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+endif()

@@ -29,6 +29,8 @@
 #include "game/demos/SkinGallery.h"
 #include "game/engine/StoryScenes.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Prompt.h"
 
 #ifndef RC_VERSION
 #define RC_VERSION "0.0.0"
@@ -50,6 +52,8 @@ void register_screens(fw::SceneRegistry& registry) {
   game::register_shop_scenes(registry);
   game::ShopDemo::register_in(registry);
   game::register_story_scenes(registry);
+  game::Prompt::register_in(registry);
+  game::NotifUI::register_in(registry);
 }
 
 // Counters only the app can read.

@@ -4,6 +4,7 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/engine/StoryScenes.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Prompt.h"
 
@@ -16,6 +17,7 @@ void register_all(fw::SceneRegistry& registry) {
   ShopDemo::register_in(registry);
   Prompt::register_in(registry);
   NotifUI::register_in(registry);
+  register_story_scenes(registry);
 }
 
 }  // namespace game

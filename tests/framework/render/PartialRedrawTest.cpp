@@ -230,7 +230,7 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
          ground(c);
          c.push_clip(Rect2(10, 10, 360 - 40 * f, 190));
          c.fill_rect(Rect2(0, 100, 384, 20), Color(0.3, 0.3, 0.3, 0.7));
-         if (f % 2) c.fill_circle({100 + 30 * f, 60}, 25, Color(1, 0.5, 0, 0.6));
+         if (f % 2) c.fill_circle({100.0 + 30 * f, 60}, 25, Color(1, 0.5, 0, 0.6));
          c.fill_rect(Rect2(50, 50, 280, 10), Color(0, 0, 0, 0.5));
          c.pop_clip();
        }},

@@ -28,8 +28,7 @@
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/ui/HouseStyle.h"
-#include "game/ui/NotifUI.h"
-#include "game/ui/Prompt.h"
+#include "game/ui/MenuDialogs.h"
 
 #ifndef RC_VERSION
 #define RC_VERSION "0.0.0"
@@ -50,8 +49,7 @@ void register_screens(fw::SceneRegistry& registry) {
   game::register_order_scenes(registry);
   game::register_shop_scenes(registry);
   game::ShopDemo::register_in(registry);
-  game::Prompt::register_in(registry);
-  game::NotifUI::register_in(registry);
+  game::register_menu_dialogs(registry);
 }
 
 // Counters only the app can read.
@@ -118,6 +116,8 @@ int main(int argc, char** argv) {
     register_screens(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    app.focus_lost.connect([] { game::globals().focus_lost.emit(); });
+    game::globals().quit_requested.connect([&app] { app.quit(); });
     phase("services");
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);

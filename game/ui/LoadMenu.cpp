@@ -193,7 +193,9 @@ void LoadMenu::on_overwrite_answer(const Value& code, bool yes) {
 bool LoadMenu::move_to_trash(const std::string& savecode) {
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(save().get_save_path(savecode), ec);
-  return !ec && fw::Trash::move_to_trash(path);
+  if (ec) return false;
+  const std::filesystem::path folder = std::filesystem::absolute(save().data_dir(), ec);
+  return !ec && fw::Trash::move_to_trash(path, folder);
 }
 
 void LoadMenu::save_trashed(SaveEntry* e) {

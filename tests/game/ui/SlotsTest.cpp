@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -194,9 +195,8 @@ TEST_F(SlotsTest, DeletingASlotMovesItsFileToTheTrashAfterTheConfirmation) {
 
 TEST_F(SlotsTest, AFailedSaveKeepsTheFlowButTellsThePlayer) {
   write_slot(1, "normal", 3);
-  // Something in the way of the new file: the write cannot be finished.
-  std::filesystem::create_directory(dir / "noodle1.dat.tmp");
-  std::ofstream(dir / "noodle1.dat.tmp" / "x") << "x";
+  // The record cannot be written: a key kept from an older record holds what no file can store.
+  sv().data["kept"] = std::numeric_limits<double>::infinity();
   g().correct_orders = 9;
   sv().save_name = "noodle1";
   game::LoadMenu* m = open(true, false);

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class Achievements;
+
 class Globals : public fw::Node {
  public:
   // Screens the game moves between.
@@ -92,6 +94,8 @@ class Globals : public fw::Node {
   fw::Value next_scene;
   // Globals also hosts, as its own children, the transition overlay, the notification toast
   // and the achievements tracker; each is added by its own element when it is built.
+  // The achievements tracker, created at start-up.
+  Achievements* ACHIEVEMENTS = nullptr;
 
   // --- events ---
   // (gain, size): raised by an outside assignment to the mood, after storing and before
@@ -118,6 +122,9 @@ class Globals : public fw::Node {
   void reset();
   // Resets the whole play-through across the services.
   void reset_global();
+  // Reports that the ending `key` was reached: counts it in the progress record (announcing
+  // a newly reached achievement) and in the current slot's story block.
+  void update_progress(const std::string& key);
   // Asks for the screen `id` and unpauses the game. For now the switch is direct, at the end of
   // the frame; the transition overlay replaces this body with its fade-out / fade-in.
   void change_scene(const std::string& id);

@@ -27,6 +27,8 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/scenes/GameEnding.h"
+#include "game/ui/AchievementsGallery.h"
 #include "game/ui/HouseStyle.h"
 
 #ifndef RC_VERSION
@@ -48,6 +50,8 @@ void register_screens(fw::SceneRegistry& registry) {
   game::register_order_scenes(registry);
   game::register_shop_scenes(registry);
   game::ShopDemo::register_in(registry);
+  game::GameEnding::register_in(registry);
+  game::AchievementsGallery::register_in(registry);
 }
 
 // Counters only the app can read.

@@ -15,6 +15,7 @@
 #include "game/Services.h"
 #include "game/system/Achievements.h"
 #include "game/system/Save.h"
+#include "game/ui/Notification.h"
 
 namespace game {
 
@@ -25,6 +26,12 @@ Globals::Globals() : fw::Node("Globals") {
   characters = fresh_characters();
   character_weight = fresh_character_weight();
   notif_cond = fresh_notif_cond();
+  toast = add_child(Notification::build());
+}
+
+void Globals::notify(const std::string& text, const Value& title, const std::string& animation,
+                     const std::string& icon) {
+  if (toast) toast->show_notification(text, title, animation, icon);
 }
 
 Value Globals::fresh_characters() {

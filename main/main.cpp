@@ -30,6 +30,8 @@
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Prompt.h"
 
 #ifndef RC_VERSION
 #define RC_VERSION "0.0.0"
@@ -52,6 +54,8 @@ void register_screens(fw::SceneRegistry& registry) {
   game::ShopDemo::register_in(registry);
   game::GameEnding::register_in(registry);
   game::AchievementsGallery::register_in(registry);
+  game::Prompt::register_in(registry);
+  game::NotifUI::register_in(registry);
 }
 
 // Counters only the app can read.

@@ -2,6 +2,7 @@
 
 #include "framework/core/Log.h"
 #include "framework/io/Records.h"
+#include "game/Globals.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
 
@@ -20,9 +21,8 @@ const std::vector<Achievements::Row>& Achievements::achievements_static() {
 }
 
 Achievements::Achievements() : fw::Node("Achievements"), achievements_data(fresh_record()) {
-  announce = [](const std::string& text, const std::string& title) {
-    fw::log::info("achievement: " + title + " - " + text);
-  };
+  // The toast's default placement and icon.
+  announce = [](const std::string& text, const std::string& title) { globals().notify(text, title); };
 }
 
 Value Achievements::fresh_record() { return Value::Table{{kSeen, Value::List{}}}; }

@@ -34,7 +34,7 @@ class Achievements : public fw::Node {
 
   // The progress record as last read: {"seen": [keys], ending key: times reached, ...}.
   fw::Value achievements_data;
-  // Shows one notice (text, title). The toast of Globals by default; tests listen here.
+  // Shows one notice (text, title): Globals::notify by default.
   std::function<void(const std::string& text, const std::string& title)> announce;
 
   // Reads the record, writing a fresh {"seen": []} first when it is missing.

@@ -17,6 +17,8 @@
 #include "game/system/Achievements.h"
 #include "game/ui/ElementMakers.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Notification.h"
 #include "sound/Sound.h"
 
 namespace game {
@@ -52,9 +54,12 @@ void AchievementsGallery::fill() {
       return;
     }
     card->set_name("Card_" + row.key);
-    set_label_text(card->find("VBox/Content"), row.content);
-    set_label_text(card->find("VBox/Title"), row.title);
-    if (!card->find("VBox/Title")) set_label_text(card->find("Title"), row.title);
+    if (auto* notice = dynamic_cast<NotifUI*>(card.get())) {
+      notice->set_notice(row.content, row.title, Notification::DEFAULT_ICON);
+    } else {
+      set_label_text(card->find("VBox/Content"), row.content);
+      set_label_text(card->find("VBox/Title"), row.title);
+    }
     const bool got = tracker && tracker->reached(row.key);
     reached += got ? 1 : 0;
     if (auto* c = dynamic_cast<fw::CanvasItem*>(card.get())) {
@@ -85,30 +90,30 @@ std::unique_ptr<fw::Node> build_gallery() {
   dim->set_mouse_filter(fw::MouseFilter::Ignore);
 
   auto* panel = g->add<fw::Panel>("Panel");
-  panel->set_rect({360, 120, 1200, 840});
+  panel->set_rect({280, 120, 1360, 840});
   panel->set_mouse_filter(fw::MouseFilter::Stop);
   auto* title = panel->add<fw::Label>("Heading", "Achievements");
-  title->set_rect({0, 40, 1200, 80});
+  title->set_rect({0, 40, 1360, 80});
   title->set_align(fw::HAlign::Center);
   title->set_font_size_override(type::h1);
   title->set_font_override("title");
   title->set_font_color_override(palette::noren_indigo);
   auto* rule = panel->add<fw::ColorRect>("Rule", palette::gold);
-  rule->set_rect({540, 128, 120, 6});
+  rule->set_rect({620, 128, 120, 6});
   auto* count = panel->add<fw::Label>("Count", "");
-  count->set_rect({0, 148, 1200, 40});
+  count->set_rect({0, 148, 1360, 40});
   count->set_align(fw::HAlign::Center);
   count->set_font_size_override(type::small);
   count->set_font_color_override(palette::ink_soft);
 
   auto* grid = panel->add<fw::GridContainer>("GridContainer", 2);
-  grid->set_rect({64, 220, 1072, 460});
+  grid->set_rect({88, 240, 1184, 400});
   grid->set_h_separation(space::l);
   grid->set_v_separation(space::l);
   grid->set_mouse_filter(fw::MouseFilter::Ignore);
 
   auto* menu = panel->add<fw::Button>("Menu", "Menu");
-  menu->set_rect({450, 716, 300, 84});
+  menu->set_rect({530, 704, 300, 84});
   menu->set_tooltip("Back to the main menu");
   return g;
 }

@@ -8,7 +8,10 @@
 
 #include "ServicesFixture.h"
 #include "framework/core/Log.h"
+#include "framework/ui/Label.h"
 #include "game/system/Achievements.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Notification.h"
 
 using fw::Value;
 
@@ -43,6 +46,21 @@ TEST_F(AchievementsTest, AFreshRecordIsWrittenAtStartUp) {
   EXPECT_EQ(g().ACHIEVEMENTS->parent(), &g());
   EXPECT_EQ(stored(), (Value::Table{{"seen", Value::List{}}}));
   EXPECT_EQ(&ach().get_achievements(), &ach().achievements_data);
+}
+
+TEST_F(AchievementsTest, NoticesGoToTheToastWithItsDefaultPlacement) {
+  ach().announce = game::Achievements().announce;
+  g().update_progress("youwin");
+  g().update_progress("neutral");
+  game::Notification* toast = g().toast;
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->notifying);
+  EXPECT_EQ(toast->card()->title()->text(), "Relief");
+  EXPECT_EQ(toast->card()->content()->text(), "You unlocked the good ending!");
+  ASSERT_EQ(toast->queue.size(), 1u);
+  EXPECT_EQ(toast->queue[0].title, Value("Return"));
+  EXPECT_EQ(toast->queue[0].animation, "top-right-slide");
+  EXPECT_EQ(toast->queue[0].icon, "assets/test_icon.png");
 }
 
 TEST_F(AchievementsTest, EachEndingIsCountedAndItsAchievementAnnouncedOnce) {

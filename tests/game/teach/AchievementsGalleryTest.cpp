@@ -4,10 +4,10 @@
 
 #include "framework/ui/GridContainer.h"
 #include "framework/ui/Label.h"
-#include "framework/ui/VBoxContainer.h"
 #include "game/shop/ShopFixture.h"
 #include "game/system/Achievements.h"
 #include "game/ui/AchievementsGallery.h"
+#include "game/ui/NotifUI.h"
 
 using fw::Value;
 
@@ -19,14 +19,7 @@ class GalleryTest : public ShopTest {
   void SetUp() override {
     ShopTest::SetUp();
     game::AchievementsGallery::register_in(tree->registry());
-    if (!tree->registry().has(game::AchievementsGallery::kCardId))
-      tree->registry().add(game::AchievementsGallery::kCardId, [] {
-        auto card = std::make_unique<fw::Control>("NotifUI");
-        auto* box = card->add<fw::VBoxContainer>("VBox");
-        box->add<fw::Label>("Title");
-        box->add<fw::Label>("Content");
-        return card;
-      });
+    game::NotifUI::register_in(tree->registry());
   }
   game::AchievementsGallery* open() {
     tree->set_current_scene(game::AchievementsGallery::kId);
@@ -56,10 +49,10 @@ TEST_F(GalleryTest, CardsFollowTheTableAndOnlyReachedOnesAreUntinted) {
                       {"What!?", "You unlocked the idiot ending!", true}};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(rows[i].title);
-    auto* card = dynamic_cast<fw::CanvasItem*>(grid->child(i));
+    auto* card = dynamic_cast<game::NotifUI*>(grid->child(i));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->find_as<fw::Label>("VBox/Title")->text(), rows[i].title);
-    EXPECT_EQ(card->find_as<fw::Label>("VBox/Content")->text(), rows[i].content);
+    EXPECT_EQ(card->title()->text(), rows[i].title);
+    EXPECT_EQ(card->content()->text(), rows[i].content);
     const fw::Color expected = rows[i].tinted ? fw::Color(1, 0.1, 0.1, 1) : fw::Color(1, 1, 1, 1);
     EXPECT_EQ(card->modulate(), expected);
   }

@@ -115,8 +115,9 @@ TEST_F(GameEndingTest, WithoutAnEndingTextTheClosingStartsAtTheFirstTickAndCount
   seconds(0.2);
   EXPECT_FALSE(e->find_as<fw::AnimationPlayer>("Anim")->is_playing());
   seconds(0.1);
-  EXPECT_TRUE(e->find_as<fw::AnimationPlayer>("Anim")->is_playing());
-  seconds(6.0);
+  auto* anim = e->find_as<fw::AnimationPlayer>("Anim");
+  EXPECT_TRUE(anim->is_playing());
+  seconds(anim->current_length());
   EXPECT_EQ(sv().load_database("progress").value_or(Value())[""], Value(1));
   EXPECT_EQ(g().next_scene, Value("game/Menu"));
 }

@@ -16,11 +16,6 @@ namespace {
 
 class GalleryTest : public ShopTest {
  protected:
-  void SetUp() override {
-    ShopTest::SetUp();
-    game::AchievementsGallery::register_in(tree->registry());
-    game::NotifUI::register_in(tree->registry());
-  }
   game::AchievementsGallery* open() {
     tree->set_current_scene(game::AchievementsGallery::kId);
     frames(1);

@@ -16,10 +16,6 @@ namespace {
 
 class GameEndingTest : public ShopTest {
  protected:
-  void SetUp() override {
-    ShopTest::SetUp();
-    game::GameEnding::register_in(tree->registry());
-  }
   // The last customer leaves with `mood`, at the top stage, after three orders of which two
   // satisfied, in slot 2 at "hard".
   game::GameEnding* end_with(int mood) {

@@ -6,6 +6,7 @@
 #include "game/demos/SkinGallery.h"
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
+#include "game/engine/StoryScenes.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Prompt.h"
 
@@ -20,6 +21,7 @@ void register_all(fw::SceneRegistry& registry) {
   NotifUI::register_in(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
+  register_story_scenes(registry);
 }
 
 }  // namespace game

@@ -481,11 +481,4 @@ std::optional<Value> read_file(const std::filesystem::path& path, const Limits& 
   return std::nullopt;
 }
 
-std::string keep_aside(const std::filesystem::path& path) {
-  std::string error;
-  const std::string kept = move_aside(path.string(), error);
-  if (kept.empty()) log::error("record " + path.string() + " could not be kept aside: " + error);
-  return kept;
-}
-
 }  // namespace fw::records

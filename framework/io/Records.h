@@ -47,9 +47,4 @@ bool write_file(const std::filesystem::path& path, const Value& v, const Limits&
 // folder) is never opened or followed: it is moved aside and reported the same way.
 std::optional<Value> read_file(const std::filesystem::path& path, const Limits& limits = {});
 
-// Moves the file PATH aside as a damaged record would be (PATH.corrupt, PATH.corrupt.1, ...),
-// for a record that decodes but cannot be used as it is. Returns where it went, or "" (with a
-// log line) when it could not be moved.
-std::string keep_aside(const std::filesystem::path& path);
-
 }  // namespace fw::records

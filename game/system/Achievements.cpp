@@ -1,7 +1,7 @@
 #include "game/system/Achievements.h"
 
 #include "framework/core/Log.h"
-#include "framework/io/Records.h"
+#include "framework/io/SafeFiles.h"
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
@@ -84,8 +84,12 @@ void Achievements::load_achievements() {
   Value usable = usable_part(*record, repaired);
   if (repaired) {
     // The file as it was is kept before the repaired record replaces it.
-    const std::string kept = fw::records::keep_aside(save().get_save_path(kRecord));
-    if (!kept.empty()) fw::log::warn("the progress record as it was is kept as " + kept);
+    std::string error;
+    const std::string kept = fw::files::move_aside(save().get_save_path(kRecord), &error);
+    if (!kept.empty())
+      fw::log::warn("the progress record as it was is kept as " + kept);
+    else
+      fw::log::error("the progress record could not be kept aside: " + error);
     save().save_database(kRecord, usable);
   }
   achievements_data = std::move(usable);

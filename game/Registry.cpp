@@ -4,6 +4,8 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/scenes/GameEnding.h"
+#include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
 #include "game/ui/MenuDialogs.h"
 
@@ -15,6 +17,8 @@ void register_all(fw::SceneRegistry& registry) {
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
   register_menu_dialogs(registry);
+  GameEnding::register_in(registry);
+  AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
 }
 

@@ -99,8 +99,8 @@ TEST_F(SaveKillSoak, EverySlotLoadsAsBeforeOrAfterTheSaveCutShort) {
       }
       const long minutes = g().time.at(1).as_int();
       ASSERT_TRUE(minutes == done || (begun && minutes == begun))
-          << "kill " << k << ": " << slot_name(slot) << " holds save " << minutes << ", expected "
-          << done << (begun ? " or " + std::to_string(begun) : std::string());
+          << "kill " << k << ": " << slot_name(slot) << " holds save " << minutes << ", expected " << done
+          << (begun ? " or " + std::to_string(begun) : std::string());
       // Each kill leaves a fresh journal entry to check against next time.
       journal.done[slot] = minutes;
       journal.begun[slot] = 0;

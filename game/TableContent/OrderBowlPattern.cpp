@@ -1,7 +1,5 @@
 #include "game/TableContent/OrderBowlPattern.h"
 
-#include <cstdlib>
-
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/Timer.h"
 #include "framework/ui/Label.h"
@@ -26,8 +24,8 @@ namespace game {
 
 namespace {
 
-constexpr fw::Color kStampGood{0.0, 0.521569, 0.058824};  // the game's gain green
-constexpr fw::Color kStampBad = fw::Color::hex(0xC8372D);
+constexpr fw::Color kStampGood = OrderBowlPattern::kStampSatisfied;
+constexpr fw::Color kStampBad = OrderBowlPattern::kStampUnsatisfied;
 
 using make::box;
 using make::image;
@@ -64,8 +62,10 @@ void OrderBowlPattern::close(const std::string& rating) {
     bar->queue_free();
   }
   if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play("close");
-  // A stamp in green for a good bowl, in red below four fifths.
-  const fw::Color ink = std::atoi(rating.c_str()) >= 80 ? kStampGood : kStampBad;
+  // The stamp's colour tells whether the customer is pleased, whatever the percentage: on
+  // hard one slip is a bad bowl, on easy two are still good. The judge's comparisons are still
+  // in place while its rating is announced.
+  const fw::Color ink = player_manager().ramen_order_func() ? kStampGood : kStampBad;
   if (auto* label = find_as<fw::Label>("Card/Accuracy")) {
     label->set_text(rating);
     label->set_font_color_override(ink);

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class Notification;
+
 class Globals : public fw::Node {
  public:
   // Screens the game moves between.
@@ -92,6 +94,8 @@ class Globals : public fw::Node {
   fw::Value next_scene;
   // Globals also hosts, as its own children, the transition overlay, the notification toast
   // and the achievements tracker; each is added by its own element when it is built.
+  // The toast, on its layer above every screen (made with Globals, so it is always there).
+  Notification* toast = nullptr;
 
   // --- events ---
   // (gain, size): raised by an outside assignment to the mood, after storing and before
@@ -121,6 +125,12 @@ class Globals : public fw::Node {
   // Asks for the screen `id` and unpauses the game. For now the switch is direct, at the end of
   // the frame; the transition overlay replaces this body with its fade-out / fade-in.
   void change_scene(const std::string& id);
+
+  // Shows a toast (or queues it behind the one playing): the text, a title (null for none),
+  // the placement's animation and an icon image (kept as it was when the file is missing).
+  void notify(const std::string& text, const fw::Value& title = fw::Value(),
+              const std::string& animation = "top-right-slide",
+              const std::string& icon = "assets/test_icon.png");
 
   // --- settings ---
   // Reads the settings record into the fields, writing it first when it is missing.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <chrono>
@@ -72,7 +73,10 @@ void WindowedBackend::bench_frame(App& app) {
   BenchHooks& b = *bench_;
   const double cpu = BenchHooks::thread_cpu();
   if (b.frame > 0 && b.out)
-    std::fprintf(b.out, "%ld %.4f %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels);
+    std::fprintf(b.out, "%ld %.4f %lld %lld %lld %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels,
+                 canvas_ ? static_cast<long long>(canvas_->textures().bytes() >> 10) : 0LL,
+                 canvas_ ? static_cast<long long>(canvas_->scaled().bytes() >> 10) : 0LL,
+                 canvas_ ? static_cast<long long>(canvas_->text().bytes() >> 10) : 0LL);
   b.last_cpu = cpu;
   b.pixels = 0;
   ++b.frame;
@@ -91,6 +95,9 @@ std::string WindowedBackend::describe() const {
 
 bool WindowedBackend::open(App& app) {
   perf_freq_ = SDL_GetPerformanceFrequency();
+  // Pixel buffers (images, their copies, text lines) are mapped on their own, whatever their
+  // size, so what the caches let go of goes back to the system instead of staying in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       log::error(std::string("cannot start the video system: ") + SDL_GetError());
@@ -372,6 +379,7 @@ void WindowedBackend::present(SceneTree& tree) {
 }
 
 void WindowedBackend::draw_accelerated() {
+  canvas_->preload(list_);
   canvas_->begin_frame(output_box_.view(), options_.bars);
   list_.replay(*canvas_);
   canvas_->end_frame();

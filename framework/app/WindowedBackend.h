@@ -81,7 +81,9 @@ class WindowedBackend : public AppBackend {
 
   // Developer hooks for the frame benchmark (bench/shop_frame.sh), read when the window opens:
   //   RAMEN_COUNTER_BENCH_FRAMES=FILE      one line a frame: its number, the CPU time the
-  //                                        game's thread spent on it (ms), the pixels drawn
+  //                                        game's thread spent on it (ms), the pixels drawn,
+  //                                        and the KiB held by images, their stretched copies
+  //                                        and text lines
   //   RAMEN_COUNTER_BENCH_HOLD=X,Y,FROM,TO the left button held down at canvas point X,Y from
   //                                        frame FROM until frame TO
   struct BenchHooks;

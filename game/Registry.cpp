@@ -4,6 +4,8 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/scenes/GameEnding.h"
+#include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Prompt.h"
@@ -17,6 +19,8 @@ void register_all(fw::SceneRegistry& registry) {
   ShopDemo::register_in(registry);
   Prompt::register_in(registry);
   NotifUI::register_in(registry);
+  GameEnding::register_in(registry);
+  AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
 }
 

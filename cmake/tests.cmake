@@ -19,6 +19,7 @@ rc_test(test_fw_app tests/framework/app fw_app)
 rc_test(test_fw_render tests/framework/render fw_render)
 rc_test(test_fw_ui tests/framework/ui fw_ui)
 rc_test(test_game tests/game rc_game)
+rc_test(test_main tests/main rc_main)
 
 # Soaks: a bounded run in every test run; `RC_SOAK_LONG=1 ctest --preset release -L soak` runs
 # them long. They take the time limit of their long form.

@@ -159,7 +159,8 @@ TEST_F(SlotsTest, ALoadFromTheMenuAfterANewGameInThisRunOpensTheShop) {
   click(m->entry(1));
   EXPECT_TRUE(log.contains("Save successfully loaded."));
   EXPECT_EQ(saved, 1);
-  EXPECT_FALSE(m->showing);
+  // The panel went with the menu screen it was on: the load left the menu.
+  EXPECT_NE(tree->current_scene_id(), "game/Menu");
   EXPECT_EQ(sv().save_name, "noodle1");
   EXPECT_EQ(g().correct_orders, 5);
   EXPECT_EQ(g().next_scene, Value(game::Globals::path_main_game));

@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
     game::register_all(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    // The developer tools answer to the build's flag (or --developer) on every screen, the
+    // ones --scene starts at included.
+    game::globals().developer_version = app.developer();
     phase("services");
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);

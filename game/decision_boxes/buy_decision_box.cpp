@@ -4,6 +4,7 @@
 #include "framework/ui/Build.h"
 #include "game/IngredientsManager.h"
 #include "game/Services.h"
+#include "game/ui/DialogLook.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {

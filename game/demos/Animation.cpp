@@ -41,7 +41,7 @@ std::unique_ptr<fw::Node> Animation::build() {
                              button("Reset", {.min_size = Vec2(288, 84),
                                               .on_pressed = [self] { self->play_animation(false); },
                                               .text = "Reset"})})});
-  if (auto* reset = self->find_as<fw::Button>("Buttons/Reset")) dialog::secondary(*reset);
+  if (auto* reset = self->find_as<fw::Button>("Buttons/Reset")) look::secondary(*reset);
 
   fw::Animation sample(1.2);
   sample.track<Vec2>([bowl](const Vec2& p) { bowl->set_position(p); },

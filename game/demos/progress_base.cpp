@@ -126,7 +126,7 @@ std::unique_ptr<fw::Node> progress_base::build() {
                                         .show_percentage = true}),
            hbox("Colours", {.rect = Rect2(56, 300, kW - 112, 84), .separation = space::m},
                 {std::move(buttons), std::move(reset)})})});
-  if (auto* wipe = self->find_as<fw::Button>("Card/Colours/Button5")) dialog::secondary(*wipe);
+  if (auto* wipe = self->find_as<fw::Button>("Card/Colours/Button5")) look::secondary(*wipe);
   return page;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/Build.h"
 #include "game/Services.h"
 #include "game/system/Links.h"
+#include "game/ui/DialogLook.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {
@@ -50,6 +51,7 @@ std::unique_ptr<fw::Node> GameLinks::build() {
                                    },
                                .text = p.caption,
                                .font_size = type::small});
+    look::secondary(*b);
     links->add_child(std::move(b));
   }
   return links;

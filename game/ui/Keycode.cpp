@@ -148,7 +148,7 @@ std::unique_ptr<fw::Node> Keycode::build() {
                  k.name,
                  {.min_size = Vec2(kKey, kKey), .text = k.caption, .font_size = type::h2, .font = "title"});
              if (std::string(k.name) == "Key10" || std::string(k.name) == "Key12") {
-               dialog::secondary(*b);
+               look::secondary(*b);
                b->set_font_size_override(type::body);
              }
              return b;
@@ -168,7 +168,7 @@ std::unique_ptr<fw::Node> Keycode::build() {
                      timer("Verifier", {.one_shot = true}), timer("Cooldown", {.one_shot = true})});
   Keycode* self = keycode.get();
   auto* anim = keycode->add<fw::AnimationPlayer>("Anim");
-  anim->add_animation("intro", dialog::intro(nullptr, self, 0.24));
+  anim->add_animation("intro", look::intro(nullptr, self, 0.24));
   anim->animation_finished.connect(
       [self](const std::string& n) {
         if (n == "intro" && !self->showing) self->hide();

@@ -7,6 +7,7 @@
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/system/Links.h"
+#include "game/ui/DialogLook.h"
 #include "game/ui/HouseStyle.h"
 #include "sound/Sound.h"
 
@@ -31,7 +32,7 @@ bool has_patronage_address() {
 }  // namespace
 
 patreon_popup::patreon_popup(std::string name) : fw::Control(std::move(name)) {
-  set_rect({{0, 0}, {1920, 1080}});
+  set_rect({{0, 0}, look::kScreen});
   set_mouse_filter(fw::MouseFilter::Ignore);
 }
 
@@ -103,6 +104,7 @@ std::unique_ptr<fw::Node> patreon_popup::build() {
                          self->on_timeout();
                        }})});
 
+  if (auto* close = self->find_as<fw::Button>("Card/close")) look::secondary(*close);
   fw::Control* card = self->find_as<fw::Control>("Card");
   fw::Label* text = self->find_as<fw::Label>("Card/text");
   fw::Animation show(0.9);

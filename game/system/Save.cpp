@@ -1,10 +1,17 @@
 #include "game/system/Save.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <system_error>
 
 #include "framework/core/Log.h"
 #include "framework/core/Rng.h"
+#include "framework/io/Capture.h"
+#include "framework/io/UserData.h"
+#include "framework/render/OffscreenRenderer.h"
+#include "framework/scene/CanvasItem.h"
+#include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/Services.h"
@@ -77,16 +84,103 @@ void Save::fill_save_record() {
   d["order_accuracy"] = g.order_accuracy;
 }
 
-void Save::new_save(const std::string& name) {
+bool Save::write_slot(const std::string& name, bool fresh) {
+  const std::string slot = name.empty() ? save_name : name;
+  if (!save_database(slot, data)) {
+    // The previous file is intact; the player must not believe this play is kept.
+    globals().notify("The game could not be saved. Your last save is still there.", Value("Not saved"));
+    return false;
+  }
+  if (fresh) {
+    // A new play-through has nothing to show yet; a picture left from an older one would lie.
+    if (const std::string old = thumbnail_of(slot); !old.empty()) fw::UserData::delete_file(old);
+  } else if (thumbnails) {
+    write_thumbnail(slot);
+  }
+  return true;
+}
+
+std::string Save::thumbnail_path(std::string_view name) const {
+  const std::filesystem::path record = store_.path_of(name);
+  if (record.empty()) return {};
+  std::filesystem::path picture = record;
+  picture.replace_extension(".png");
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(picture, ec);
+  return (ec ? picture : absolute).string();
+}
+
+std::string Save::thumbnail_of(std::string_view name) const {
+  std::string path = thumbnail_path(name);
+  return path_exists(path) ? path : std::string();
+}
+
+bool Save::write_thumbnail(const std::string& name) {
+  fw::SceneTree* t = tree();
+  fw::Node* screen = t ? t->current_scene() : nullptr;
+  const std::string path = thumbnail_path(name);
+  if (!screen || screen->name() == "Menu" || path.empty()) return false;
+  // The shop as the player left it: the pause menu and the dialogs over it stay out.
+  std::vector<fw::CanvasItem*> items;
+  std::vector<fw::CanvasLayer*> layers;
+  for (fw::Node* n : t->nodes_tagged(kNotInThumbnail)) {
+    if (!screen->is_ancestor_of(n)) continue;
+    if (auto* item = dynamic_cast<fw::CanvasItem*>(n); item && item->visible()) {
+      item->hide();
+      items.push_back(item);
+    } else if (auto* layer = dynamic_cast<fw::CanvasLayer*>(n); layer && layer->visible()) {
+      layer->set_visible(false);
+      layers.push_back(layer);
+    }
+  }
+  const std::optional<fw::Image> picture =
+      fw::OffscreenRenderer::render(screen, {1920, 1080}, fw::Color(0, 0, 0, 1), kThumbnailScale);
+  for (fw::CanvasItem* item : items) item->show();
+  for (fw::CanvasLayer* layer : layers) layer->set_visible(true);
+  return picture && fw::save_png(*picture, path);
+}
+
+bool Save::new_save(const std::string& name) {
   fw::Rng::global().randomize();
   globals().reset_game_data();
   fill_save_record();
-  save_database(name.empty() ? save_name : name, data);
+  return write_slot(name, true);
 }
 
 bool Save::update_save(const std::string& name) {
   fill_save_record();
-  return save_database(name.empty() ? save_name : name, data);
+  return write_slot(name, false);
+}
+
+std::optional<std::time_t> Save::written_at(std::string_view name) const {
+  std::error_code ec;
+  const auto path = store_.path_of(name);
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return st.st_mtime;
+}
+
+std::string Save::damaged_copy(std::string_view name) const {
+  const auto path = store_.path_of(name);
+  if (path.empty()) return {};
+  const std::string prefix = path.filename().string() + ".corrupt";
+  std::string newest;
+  std::filesystem::file_time_type newest_time{};
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(store_.dir(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (file.compare(0, prefix.size(), prefix) != 0) continue;
+    if (file.size() != prefix.size() && file[prefix.size()] != '.') continue;
+    std::error_code tec;
+    const auto t = it->last_write_time(tec);
+    if (tec) continue;
+    if (newest.empty() || t > newest_time) {
+      newest = file;
+      newest_time = t;
+    }
+  }
+  return newest;
 }
 
 bool Save::load_save(const std::string& name) {

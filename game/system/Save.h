@@ -43,13 +43,39 @@ class Save : public fw::Node {
   const std::filesystem::path& data_dir() const { return store_.dir(); }
 
   // --- slots (an empty name means save_name) ---
-  // Starts a fresh story block and writes the current game state into the slot.
-  void new_save(const std::string& name = {});
+  // Starts a fresh story block and writes the current game state into the slot; false when
+  // the write failed. A failed write of either kind keeps the previous file and tells the
+  // player with a toast that the game could not be saved.
+  bool new_save(const std::string& name = {});
   // Writes the current game state into the slot; false when the write failed.
   bool update_save(const std::string& name = {});
   // Reads the slot and makes it the game state, moving to the screen that follows. False,
   // with nothing changed, when the slot is missing, unreadable or incomplete.
   bool load_save(const std::string& name = {});
+
+  // --- what the save/load panel shows of a slot ---
+  // When the record's file was last written, if it exists.
+  std::optional<std::time_t> written_at(std::string_view name) const;
+  // The file name a damaged copy of the record was last kept under ("noodle2.dat.corrupt"),
+  // or "" when none is in the data directory.
+  std::string damaged_copy(std::string_view name) const;
+
+  // --- the slot's picture ---
+  // Whether a save also keeps a small picture of the screen beside its record (DIR/NAME.png;
+  // the record itself is unchanged by it). The game turns it on; headless tests that do not
+  // look at pictures leave it off.
+  bool thumbnails = false;
+  // The picture is the 1920x1080 screen drawn at this scale (240x135).
+  static constexpr double kThumbnailScale = 0.125;
+  // Nodes with this tag (the pause menu, dialogs over the shop) are left out of the picture.
+  static constexpr const char* kNotInThumbnail = "not_in_thumbnail";
+  // DIR/NAME.png, where the picture of the slot is kept.
+  std::string thumbnail_path(std::string_view name) const;
+  // The picture of slot `name` when its file is there, else "".
+  std::string thumbnail_of(std::string_view name) const;
+  // Draws the current screen into the slot's picture. False when there is no screen to draw
+  // (or the main menu is current: a new game has no shop to show yet) or it cannot be written.
+  bool write_thumbnail(const std::string& name);
 
   // "NORMAL DEC-24": the difficulty in capitals and the date stamp.
   std::string save_title() const;
@@ -58,6 +84,7 @@ class Save : public fw::Node {
 
  private:
   void fill_save_record();
+  bool write_slot(const std::string& name, bool fresh);
 
   fw::RecordStore store_;
 };

@@ -5,14 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/core/Signal.h"
 #include "framework/core/Value.h"
+#include "framework/io/Capture.h"
 #include "framework/scene/Node.h"
 
 namespace game {
+
+class SceneTransition;
 
 class Globals : public fw::Node {
  public:
@@ -90,8 +95,13 @@ class Globals : public fw::Node {
 
   // The screen that was last asked for, or null.
   fw::Value next_scene;
-  // Globals also hosts, as its own children, the transition overlay, the notification toast
-  // and the achievements tracker; each is added by its own element when it is built.
+  // Globals also hosts, as its own children, the transition overlay (made here), the
+  // notification toast and the achievements tracker (each added by its own element).
+  SceneTransition* transition() const { return transition_; }
+
+  // The current frame of the main view, as the window shows it; set by the executable (tests
+  // set their own). Without it a screenshot is skipped with a log line.
+  std::function<std::optional<fw::Image>()> capture_frame;
 
   // --- events ---
   // (gain, size): raised by an outside assignment to the mood, after storing and before
@@ -118,9 +128,22 @@ class Globals : public fw::Node {
   void reset();
   // Resets the whole play-through across the services.
   void reset_global();
-  // Asks for the screen `id` and unpauses the game. For now the switch is direct, at the end of
-  // the frame; the transition overlay replaces this body with its fade-out / fade-in.
+  // Asks for the screen `id` with the fade and unpauses the game at once. The veil closes
+  // ("outro"), the screen is switched as it opens again ("intro"), so the new screen is already
+  // in place while it lifts. A request while closing goes on closing toward the new target; one
+  // while opening closes again from the start. The last request is the screen finally shown.
   void change_scene(const std::string& id);
+  // Overlay callbacks: an animation of the overlay's Anim has finished / started.
+  void on_transition_finished(const std::string& animation);
+  void on_transition_started(const std::string& animation);
+  // Writes the current frame as NUMBER.png in the data directory (NUMBER a random 32-bit
+  // value). A failed write is only logged.
+  void screenshot();
+  // Full screen on or off, kept in the settings record.
+  void toggle_full_screen();
+
+  // "screenshot" on any screen, paused or not; F11 or Alt+Enter for full screen.
+  void handle_key(const fw::InputEvent& event);
 
   // --- settings ---
   // Reads the settings record into the fields, writing it first when it is missing.
@@ -155,6 +178,7 @@ class Globals : public fw::Node {
 
  private:
   int mood_ = 0;
+  SceneTransition* transition_ = nullptr;
 };
 
 }  // namespace game

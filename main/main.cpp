@@ -27,6 +27,7 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/intro/Intro.h"
 #include "game/ui/HouseStyle.h"
 
 #ifndef RC_VERSION
@@ -39,8 +40,8 @@
 namespace {
 
 constexpr const char* kProgram = "ramen-counter";
-// The first screen of the game, when it is registered; the skin gallery until then.
-constexpr const char* kBootScreen = "game/intro/Intro";
+// The first screen of the game.
+constexpr const char* kBootScreen = game::Intro::kId;
 
 // Screens of the game that exist so far. Screens register here as they are written.
 void register_screens(fw::SceneRegistry& registry) {
@@ -48,6 +49,7 @@ void register_screens(fw::SceneRegistry& registry) {
   game::register_order_scenes(registry);
   game::register_shop_scenes(registry);
   game::ShopDemo::register_in(registry);
+  game::Intro::register_in(registry);
 }
 
 // Counters only the app can read.
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     window.fullscreen = cl.fullscreen.value_or(false);
     fw::App app(std::make_unique<fw::WindowedBackend>(window));
     app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
+    game::Intro::build() = {RC_VERSION, app.developer()};
     if (!app.open()) return 1;
     phase("window");
     install_counters(app);
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
     register_screens(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    game::globals().capture_frame = [&app] { return app.capture(); };
     phase("services");
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);
@@ -124,8 +128,7 @@ int main(int argc, char** argv) {
       game::globals().game_mode(*cl.difficulty);
     }
 
-    const std::string first =
-        cl.scene.value_or(app.tree().registry().has(kBootScreen) ? kBootScreen : game::SkinGallery::kId);
+    const std::string first = cl.scene.value_or(kBootScreen);
     if (!app.tree().set_current_scene(first)) {
       std::cerr << kProgram << ": no screen '" << first << "'\n";
       forget_counters();

@@ -35,3 +35,10 @@ if(TARGET test_fw_app AND TARGET ramen-counter)
   add_dependencies(test_fw_app ramen-counter)
   target_compile_definitions(test_fw_app PRIVATE RC_EXECUTABLE="$<TARGET_FILE:ramen-counter>")
 endif()
+
+# The README's first command: scripts/play builds the release tree and starts the game. Run only
+# from that tree, where the build is already done, so the test costs a no-op build and a few frames.
+if(TARGET ramen-counter AND CMAKE_BINARY_DIR STREQUAL "${CMAKE_SOURCE_DIR}/build/release")
+  add_test(NAME play_script COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/play_test.sh ${CMAKE_SOURCE_DIR})
+  set_tests_properties(play_script PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+endif()

@@ -15,6 +15,7 @@
 #include "game/SceneTransition.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
+#include "game/ui/Notification.h"
 
 namespace game {
 
@@ -48,6 +49,12 @@ Globals::Globals() : fw::Node("Globals") {
       [this](const std::string& name) { on_transition_finished(name); }, this);
   transition_->anim()->animation_started.connect(
       [this](const std::string& name) { on_transition_started(name); }, this);
+  toast = add_child(Notification::build());
+}
+
+void Globals::notify(const std::string& text, const Value& title, const std::string& animation,
+                     const std::string& icon) {
+  if (toast) toast->show_notification(text, title, animation, icon);
 }
 
 Value Globals::fresh_characters() {

@@ -18,6 +18,7 @@
 namespace game {
 
 class SceneTransition;
+class Notification;
 
 class Globals : public fw::Node {
  public:
@@ -95,9 +96,11 @@ class Globals : public fw::Node {
 
   // The screen that was last asked for, or null.
   fw::Value next_scene;
-  // Globals also hosts, as its own children, the transition overlay (made here), the
-  // notification toast and the achievements tracker (each added by its own element).
+  // Globals also hosts, as its own children, the transition overlay and the toast (made
+  // here) and the achievements tracker (added by its own element).
   SceneTransition* transition() const { return transition_; }
+  // The toast, on its layer above every screen (made with Globals, so it is always there).
+  Notification* toast = nullptr;
 
   // The current frame of the main view, as the window shows it; set by the executable (tests
   // set their own). Without it a screenshot is skipped with a log line.
@@ -144,6 +147,12 @@ class Globals : public fw::Node {
 
   // "screenshot" on any screen, paused or not; F11 or Alt+Enter for full screen.
   void handle_key(const fw::InputEvent& event);
+
+  // Shows a toast (or queues it behind the one playing): the text, a title (null for none),
+  // the placement's animation and an icon image (kept as it was when the file is missing).
+  void notify(const std::string& text, const fw::Value& title = fw::Value(),
+              const std::string& animation = "top-right-slide",
+              const std::string& icon = "assets/test_icon.png");
 
   // --- settings ---
   // Reads the settings record into the fields, writing it first when it is missing.

@@ -29,6 +29,8 @@
 #include "game/demos/SkinGallery.h"
 #include "game/intro/Intro.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Prompt.h"
 
 #ifndef RC_VERSION
 #define RC_VERSION "0.0.0"
@@ -49,6 +51,8 @@ void register_screens(fw::SceneRegistry& registry) {
   game::register_order_scenes(registry);
   game::register_shop_scenes(registry);
   game::ShopDemo::register_in(registry);
+  game::Prompt::register_in(registry);
+  game::NotifUI::register_in(registry);
   game::Intro::register_in(registry);
 }
 

@@ -41,6 +41,7 @@ class BaseButton : public Control {
   DrawState draw_state() const;
 
   void gui_input(const InputEvent& event) override;
+  bool accepts_keyboard_focus() const override { return !disabled_; }
   void pointer_cancelled() override;
   void gui_frame() override;
 

@@ -98,6 +98,18 @@ class Control : public CanvasItem {
   // Focused and showing it: focus that came from the keyboard or from code, not a click.
   bool shows_focus() const;
 
+  // --- keyboard navigation ---
+  // A modal control (an open dialog or panel) keeps Tab and the arrow keys among its own
+  // controls while it is shown: the top-most shown one holds the keyboard, and keys never
+  // reach a focused control beneath it.
+  void set_modal(bool modal) { modal_ = modal; }
+  // Whether Tab and the arrows may stop here now (a disabled button says no).
+  virtual bool accepts_keyboard_focus() const { return true; }
+  bool is_modal() const { return modal_; }
+  // Escape: the Gui asks the shown controls that have one, top-most first, and stops at the
+  // first that returns true (it backed out of something) or at the top-most modal control.
+  std::function<bool()> cancel_fn;
+
   const std::string& tooltip() const { return tooltip_; }
   void set_tooltip(std::string text) { tooltip_ = std::move(text); }
 
@@ -180,6 +192,7 @@ class Control : public CanvasItem {
   double stretch_ratio_ = 1.0;
   MouseFilter mouse_filter_ = MouseFilter::Stop;
   FocusMode focus_mode_ = FocusMode::None;
+  bool modal_ = false;
   bool hovered_ = false;
   std::string tooltip_;
   std::shared_ptr<const Theme> theme_;

@@ -1,6 +1,7 @@
 #include "framework/ui/Gui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/scene/CanvasItem.h"
 #include "framework/scene/DrawOrder.h"
@@ -157,17 +158,34 @@ void Gui::pointer_button(const InputEvent& e) {
 }
 
 void Gui::key_or_text(const InputEvent& e) {
-  if (focus_ && usable(focus_)) {
+  // Keys go to the focused control only while it is inside the dialog that holds the keyboard.
+  Control* scope = modal_scope();
+  Control* f = focus_ && usable(focus_) && in_scope(focus_, scope) ? focus_ : nullptr;
+  if (f) {
     if (e.type == InputEvent::Type::Key && e.pressed) focus_visible_ = true;
     accepted_ = false;
-    Control* f = focus_;
     const auto life = f->life_token();
     f->gui_event.emit(e);
     if (life.expired()) return;
     if (!accepted_) f->gui_input(e);
     if (accepted_) return;
   }
-  if (e.type == InputEvent::Type::Key && e.pressed && e.key == keys::Tab) focus_next(e.shift);
+  if (e.type != InputEvent::Type::Key || !e.pressed) return;
+  if (e.key == keys::Tab) {
+    focus_next(e.shift);
+    return;
+  }
+  if (e.ctrl || e.alt) return;
+  switch (e.key) {
+    case keys::Left: focus_towards(-1, 0); break;
+    case keys::Right: focus_towards(1, 0); break;
+    case keys::Up: focus_towards(0, -1); break;
+    case keys::Down: focus_towards(0, 1); break;
+    case keys::Escape:
+      if (!e.echo) cancel();
+      break;
+    default: break;
+  }
 }
 
 // --- hover and focus ---
@@ -202,6 +220,12 @@ void Gui::set_focus(Control* c, bool visible) {
   Control* old = focus_;
   focus_ = c;
   if (old) {
+    focus_history_.erase(
+        std::remove_if(focus_history_.begin(), focus_history_.end(),
+                       [old](const auto& h) { return h.first == old || h.second.expired(); }),
+        focus_history_.end());
+    focus_history_.emplace_back(old, old->life_token());
+    if (focus_history_.size() > 32) focus_history_.erase(focus_history_.begin());
     old->focus_changed();
     old->focus_exited.emit();
   }
@@ -211,9 +235,23 @@ void Gui::set_focus(Control* c, bool visible) {
   }
 }
 
-void Gui::focus_next(bool backwards) {
+bool Gui::in_scope(const Control* c, const Control* scope) const {
+  return !scope || scope == c || scope->is_ancestor_of(c);
+}
+
+Control* Gui::modal_scope() {
+  const std::vector<DrawEntry> order = draw_order(tree_.root());
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto* c = dynamic_cast<Control*>(it->item);
+    if (c && c->is_modal() && usable(c) && !in_overlay(c)) return c;
+  }
+  return nullptr;
+}
+
+std::vector<Control*> Gui::focus_ring() {
+  Control* scope = modal_scope();
   std::vector<Control*> ring;
-  std::vector<Node*> stack{tree_.root()};
+  std::vector<Node*> stack{scope ? static_cast<Node*>(scope) : tree_.root()};
   // Depth-first in tree order.
   while (!stack.empty()) {
     Node* n = stack.back();
@@ -223,6 +261,14 @@ void Gui::focus_next(bool backwards) {
       ring.push_back(c);
     for (std::size_t i = n->child_count(); i-- > 0;) stack.push_back(n->child(i));
   }
+  // Disabled buttons and the like still take focus as controls; skip the ones a player cannot use.
+  std::erase_if(ring, [](const Control* c) { return !c->accepts_keyboard_focus(); });
+  return ring;
+}
+
+void Gui::focus_next(bool backwards) {
+  update_layout(tree_.root());
+  const std::vector<Control*> ring = focus_ring();
   if (ring.empty()) return;
   auto it = std::find(ring.begin(), ring.end(), focus_);
   std::size_t next;
@@ -233,6 +279,72 @@ void Gui::focus_next(bool backwards) {
     next = backwards ? (i + ring.size() - 1) % ring.size() : (i + 1) % ring.size();
   }
   set_focus(ring[next], true);
+}
+
+void Gui::focus_towards(int dx, int dy) {
+  update_layout(tree_.root());
+  const std::vector<Control*> ring = focus_ring();
+  if (ring.empty()) return;
+  auto it = std::find(ring.begin(), ring.end(), focus_);
+  if (it == ring.end()) {
+    set_focus(dx + dy < 0 ? ring.back() : ring.front(), true);
+    return;
+  }
+  const Rect2 from = focus_->get_global_rect();
+  const Vec2 dir(dx, dy);
+  Control* best = nullptr;
+  double best_score = 0;
+  for (Control* c : ring) {
+    if (c == focus_) continue;
+    const Rect2 r = c->get_global_rect();
+    // Distance along the direction from the near edge, and the sideways offset of the centres.
+    const double along = dx > 0   ? r.position.x - (from.position.x + from.size.x)
+                         : dx < 0 ? from.position.x - (r.position.x + r.size.x)
+                         : dy > 0 ? r.position.y - (from.position.y + from.size.y)
+                                  : from.position.y - (r.position.y + r.size.y);
+    const Vec2 d = r.center() - from.center();
+    const double ahead = d.x * dir.x + d.y * dir.y;
+    if (ahead <= 1.0 || along < -std::min(from.size.x, from.size.y) * 0.5) continue;
+    const double side = std::abs(dx != 0 ? d.y : d.x);
+    const double score = std::max(along, 0.0) + side * 2.0;
+    if (!best || score < best_score) {
+      best = c;
+      best_score = score;
+    }
+  }
+  if (best) {
+    set_focus(best, true);
+    return;
+  }
+  // Nothing that way: go on round the ring, so every control stays reachable by arrows alone.
+  focus_next(dx + dy < 0);
+}
+
+bool Gui::cancel() {
+  const std::vector<DrawEntry> order = draw_order(tree_.root());
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto* c = dynamic_cast<Control*>(it->item);
+    if (!c || in_overlay(c) || !usable(c)) continue;
+    if (c->cancel_fn) {
+      const auto life = c->life_token();
+      if (c->cancel_fn()) return true;
+      if (life.expired()) return false;
+    }
+    if (c->is_modal()) return false;  // nothing beneath an open dialog backs out past it
+  }
+  return false;
+}
+
+void Gui::restore_focus(bool visible) {
+  Control* scope = modal_scope();
+  while (!focus_history_.empty()) {
+    auto [c, life] = focus_history_.back();
+    focus_history_.pop_back();
+    if (life.expired() || !usable(c) || !in_scope(c, scope) || !c->accepts_keyboard_focus()) continue;
+    set_focus(c, visible);
+    // set_focus pushed nothing (there was no focus), so the history stays as it was.
+    return;
+  }
 }
 
 // --- drag and drop ---
@@ -380,8 +492,10 @@ void Gui::drop_invalid() {
     held->pointer_cancelled();
   }
   if (focus_ && !shown(focus_)) {
+    const bool visible = focus_visible_;
     focus_->pointer_cancelled();
     set_focus(nullptr, false);
+    restore_focus(visible);
   }
   if (hovered_ && !shown(hovered_)) set_hover(nullptr);
 }

@@ -46,6 +46,17 @@ class Gui : public GuiInputHandler {
 
   // Focus: `visible` shows the focus look (keyboard or code, not a click).
   void set_focus(Control* control, bool visible);
+  // The top-most shown modal control, which holds the keyboard, or null.
+  Control* modal_scope();
+  // The controls Tab visits now, in order: those inside the modal scope (all when none).
+  std::vector<Control*> focus_ring();
+  // Moves the focus as Tab / Shift+Tab, or towards the nearest control in a direction (an
+  // arrow key: one of dx, dy is -1 or 1), shown with the focus look.
+  void focus_next(bool backwards);
+  void focus_towards(int dx, int dy);
+  // Escape: backs out of the top-most thing that answers it (see Control::cancel_fn). True
+  // when one did.
+  bool cancel();
 
   // --- drag and drop ---
   bool is_dragging() const { return dragging_; }
@@ -94,7 +105,10 @@ class Gui : public GuiInputHandler {
   void set_hover(Control* c);
   void forget(Control* c);
   void drop_invalid();
-  void focus_next(bool backwards);
+  // After the focused control went away: back to the last focused control still usable in
+  // the current scope.
+  void restore_focus(bool visible);
+  bool in_scope(const Control* c, const Control* scope) const;
   void place_preview();
   void update_tooltip();
   void hide_tooltip();
@@ -107,6 +121,8 @@ class Gui : public GuiInputHandler {
 
   Control* hovered_ = nullptr;
   Control* focus_ = nullptr;
+  // Controls focused before, newest last, to return to when a dialog closes.
+  std::vector<std::pair<Control*, std::weak_ptr<void>>> focus_history_;
   Control* mouse_focus_ = nullptr;
   bool focus_visible_ = false;
   bool accepted_ = false;

@@ -1,0 +1,45 @@
+// DialogLook: the pieces every dialog and panel of the game shares, so they read as one family:
+// the dimmed backdrop that keeps clicks off what lies beneath, the paper card with its indigo
+// title and gold rule, the indigo secondary button, and the "intro" animation that fades the
+// backdrop in and pops the card up (played backwards to close).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/Math.h"
+#include "framework/scene/Animation.h"
+
+namespace fw {
+class Button;
+class ColorRect;
+class Control;
+class Label;
+class Node;
+class Panel;
+}  // namespace fw
+
+namespace game::dialog {
+
+constexpr fw::Vec2 kScreen{1920, 1080};
+
+// A full-screen ink veil that takes the pointer.
+fw::ColorRect* dim(fw::Node& parent, const char* name = "Dim", double alpha = 0.55);
+// A paper card of `size` centred on the screen (or at `at`), pivoting about its centre.
+fw::Panel* card(fw::Node& parent, const char* name, fw::Vec2 size);
+fw::Panel* card_at(fw::Node& parent, const char* name, const fw::Rect2& rect);
+// A panel title: indigo heading centred across `width` at `y`, with a short gold rule below.
+fw::Label* title(fw::Control& card, const char* name, const std::string& text, double width, double y = 28);
+// A centred body label that wraps inside `rect`.
+fw::Label* text(fw::Control& card, const char* name, const std::string& text, const fw::Rect2& rect,
+                int size = 30);
+// Turns a button into the secondary (indigo) action: back, cancel, no.
+void secondary(fw::Button& button);
+// A button at `rect` with a caption.
+fw::Button* button(fw::Control& parent, const char* name, const std::string& caption, const fw::Rect2& rect,
+                   bool is_secondary = false);
+// The opening animation: `veil` fades in (may be null) and `card` scales up from 0.86 with a
+// small overshoot. Backwards it closes.
+fw::Animation intro(fw::Control* veil, fw::Control* card, double length = 0.28);
+
+}  // namespace game::dialog

@@ -24,7 +24,7 @@
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/Services.h"
-#include "game/TableContent/OrderScenes.h"
+#include "game/Registry.h"
 #include "game/TableContent/ServingBowl/sauce_level_for_serving_bowl.h"
 #include "game/ui/HouseStyle.h"
 
@@ -38,7 +38,7 @@ class Counter {
     std::string templ = (std::filesystem::temp_directory_path() / "rc-pour-XXXXXX").string();
     if (::mkdtemp(templ.data())) dir_ = templ;
     services_ = std::make_unique<game::Services>(tree_, dir_);
-    game::register_order_scenes(tree_.registry());
+    game::register_all(tree_.registry());
     tree_.registry().add("bench/Counter", [this] {
       auto screen = std::make_unique<fw::Control>("Counter");
       screen->set_rect({0, 0, 1920, 1080});

@@ -16,8 +16,7 @@
 #include "framework/ui/Gui.h"
 #include "game/Globals.h"
 #include "game/Services.h"
-#include "game/ShopScenes.h"
-#include "game/TableContent/OrderScenes.h"
+#include "game/Registry.h"
 #include "game/ui/HouseStyle.h"
 
 namespace {
@@ -42,8 +41,7 @@ void with_shop(benchmark::State& state, Body body) {
       fw::Gui gui(app.tree());
       fw::SceneTree& tree = app.tree();
       tree.input_map().add_default_actions();
-      game::register_order_scenes(tree.registry());
-      game::register_shop_scenes(tree.registry());
+      game::register_all(tree.registry());
       auto services = std::make_unique<game::Services>(tree, dir);
       game::globals().reset_global();
       game::globals().game_mode("normal");

@@ -17,8 +17,7 @@
 #include "game/BowlManager.h"
 #include "game/Globals.h"
 #include "game/Services.h"
-#include "game/ShopScenes.h"
-#include "game/TableContent/OrderScenes.h"
+#include "game/Registry.h"
 #include "game/ui/HouseStyle.h"
 
 namespace {
@@ -32,8 +31,7 @@ class Shop {
     if (::mkdtemp(templ.data())) dir_ = templ;
     fw::SceneTree& tree = app.tree();
     tree.input_map().add_default_actions();
-    game::register_order_scenes(tree.registry());
-    game::register_shop_scenes(tree.registry());
+    game::register_all(tree.registry());
     services_ = std::make_unique<game::Services>(tree, dir_);
     game::globals().reset_global();
     game::globals().game_mode("normal");

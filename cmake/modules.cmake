@@ -23,7 +23,7 @@ rc_module(fw_render framework/render)
 target_link_libraries(fw_render PUBLIC fw_scene)
 
 rc_module(fw_ui framework/ui)
-target_link_libraries(fw_ui PUBLIC fw_scene fw_render)
+target_link_libraries(fw_ui PUBLIC fw_scene fw_render fw_audio)
 target_link_libraries(rc_all INTERFACE fw_render fw_ui)
 
 # The game: services, scripts and screen builders.

@@ -23,14 +23,9 @@
 #include "framework/ui/Gui.h"
 #include "game/Globals.h"
 #include "game/Services.h"
-#include "game/ShopScenes.h"
-#include "game/TableContent/OrderScenes.h"
-#include "game/demos/ShopDemo.h"
-#include "game/demos/SkinGallery.h"
+#include "game/Registry.h"
 #include "game/intro/Intro.h"
 #include "game/ui/HouseStyle.h"
-#include "game/ui/NotifUI.h"
-#include "game/ui/Prompt.h"
 
 #ifndef RC_VERSION
 #define RC_VERSION "0.0.0"
@@ -44,17 +39,6 @@ namespace {
 constexpr const char* kProgram = "ramen-counter";
 // The first screen of the game.
 constexpr const char* kBootScreen = game::Intro::kId;
-
-// Screens of the game that exist so far. Screens register here as they are written.
-void register_screens(fw::SceneRegistry& registry) {
-  game::SkinGallery::register_in(registry);
-  game::register_order_scenes(registry);
-  game::register_shop_scenes(registry);
-  game::ShopDemo::register_in(registry);
-  game::Prompt::register_in(registry);
-  game::NotifUI::register_in(registry);
-  game::Intro::register_in(registry);
-}
 
 // Counters only the app can read.
 void install_counters(fw::App& app) {
@@ -118,7 +102,7 @@ int main(int argc, char** argv) {
     game::HouseStyle::install();
     fw::Gui gui(app.tree());
     app.focus_lost.connect([&gui] { gui.release_pointer(); });
-    register_screens(app.tree().registry());
+    game::register_all(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
     game::globals().capture_frame = [&app] { return app.capture(); };

@@ -174,6 +174,8 @@ bool WindowedBackend::create_renderer(RendererKind kind) {
   if (!renderer_) return false;
   kind_ = kind;
   canvas_ = std::make_unique<SdlCanvas>(renderer_);
+  // Nothing shows on the bars: what lies past the canvas's edges stays hidden.
+  canvas_->set_bounds(Rect2({0, 0}, kCanvas));
   update_letterbox();
   force_redraw_ = true;
   return true;

@@ -83,6 +83,18 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
 
 SdlCanvas::~SdlCanvas() = default;
 
+std::optional<SDL_Rect> SdlCanvas::bounds_px(const Transform2D& view) const {
+  if (!bounds_) return std::nullopt;
+  const Vec2 a = view.apply(bounds_->position), b = view.apply(bounds_->end());
+  const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))),
+            x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))),
+            y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  // SDL takes an empty clip for none at all; an empty one is kept off-screen instead.
+  if (x1 <= x0 || y1 <= y0) return SDL_Rect{-10, -10, 1, 1};
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 void SdlCanvas::begin_frame(const Transform2D& view, const Color& clear) {
   view_ = view;
   transform_ = {};
@@ -94,6 +106,11 @@ void SdlCanvas::begin_frame(const Transform2D& view, const Color& clear) {
   SDL_SetRenderDrawColor(renderer_, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), to_byte(clear.a));
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (const auto b = bounds_px(view)) {
+    clips_.assign(1, *b);
+    base_clips_ = 1;
+    apply_clip();
+  }
 }
 
 void SdlCanvas::begin_region(const Transform2D& view, const PixelBox& region, const Color& clear) {
@@ -111,6 +128,12 @@ void SdlCanvas::begin_region(const Transform2D& view, const PixelBox& region, co
   SDL_SetRenderDrawColor(renderer_, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), to_byte(clear.a));
   SDL_RenderFillRect(renderer_, &r);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (const auto b = bounds_px(view)) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&r, &*b, &inside)) inside = {-10, -10, 1, 1};
+    clips_.assign(1, inside);
+    apply_clip();
+  }
 }
 
 void SdlCanvas::end_frame() {
@@ -129,6 +152,8 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   view_ = view;
   clips_.clear();
   base_clips_ = 0;
+  if (const auto b = bounds_px(view)) clips_.assign(1, *b);
+  base_clips_ = clips_.size();
   probing_ = true;
   out.reserve(out.size() + list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -38,6 +38,11 @@ class SdlCanvas : public Canvas {
   // SDL's software renderer: images drawn from stretched copies, probing meaningful.
   bool software() const { return software_; }
 
+  // Keeps every later frame inside `rect` (canvas coordinates, mapped by each frame's view to
+  // whole output pixels): the letterbox bars around the canvas stay bare whatever an item
+  // draws past the canvas's edges. None by default.
+  void set_bounds(std::optional<Rect2> rect) { bounds_ = rect; }
+
   // Starts a frame: clears the output to `clear` and sets the canvas-to-output mapping.
   void begin_frame(const Transform2D& view, const Color& clear);
   // Starts a frame that draws inside `region` (output pixels) only and leaves every other
@@ -106,6 +111,8 @@ class SdlCanvas : public Canvas {
   // The upright case on the software renderer: one to one into whole pixels.
   void blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part, SDL_Color mod);
   void apply_clip();
+  // The bounds under `view` in output pixels (edges rounded as rectangles round them).
+  std::optional<SDL_Rect> bounds_px(const Transform2D& view) const;
   // While probing: adds `box` (within the clip) to the command's footprint, and the clip to
   // its signature.
   void touch_box(PixelBox box);
@@ -116,6 +123,7 @@ class SdlCanvas : public Canvas {
   TextCache text_;
   ScaledTextures scaled_;
   Transform2D view_;
+  std::optional<Rect2> bounds_;
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;

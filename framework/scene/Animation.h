@@ -15,6 +15,16 @@ namespace fw {
 
 enum class Interpolation { Linear, Discrete };
 
+namespace anim {
+// What a value track drives: a setter and the object it writes to (the track goes quiet once
+// that object is destroyed). Made by the helpers of AnimTracks.h.
+template <typename T>
+struct Property {
+  std::function<void(const T&)> set;
+  const Trackable* target = nullptr;
+};
+}  // namespace anim
+
 class Animation {
  public:
   explicit Animation(double length = 1.0, bool loop = false) : length_(length), loop_(loop) {}
@@ -44,6 +54,12 @@ class Animation {
     return *this;
   }
 
+  // A value track on a property: `a.track(anim::modulate(lid), {{0.0, clear}, {0.3, solid}})`.
+  template <typename T>
+  Animation& track(anim::Property<T> property, std::vector<std::pair<double, T>> keys,
+                   Interpolation mode = Interpolation::Linear) {
+    return track<T>(std::move(property.set), std::move(keys), mode, property.target);
+  }
   // A call key: `fn` runs when playback passes `time` in either direction.
   Animation& call(double time, std::function<void()> fn, const Trackable* target = nullptr) {
     CallKey k{time, std::move(fn), target != nullptr, {}};

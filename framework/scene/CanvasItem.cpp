@@ -5,13 +5,14 @@ namespace fw {
 void CanvasItem::set_visible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
+  touch_drawing();
   visibility_changed.emit();
 }
 
 bool CanvasItem::is_visible_in_tree() const {
   for (const Node* n = this; n; n = n->parent()) {
-    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer->visible();
-    if (auto* item = dynamic_cast<const CanvasItem*>(n))
+    if (auto* layer = kind_cast<CanvasLayer>(n)) return layer->visible();
+    if (auto* item = kind_cast<CanvasItem>(n))
       if (!item->visible()) return false;
   }
   return true;
@@ -20,8 +21,8 @@ bool CanvasItem::is_visible_in_tree() const {
 Color CanvasItem::global_modulate() const {
   Color c = modulate_;
   for (const Node* n = parent(); n; n = n->parent()) {
-    if (dynamic_cast<const CanvasLayer*>(n)) break;
-    if (auto* item = dynamic_cast<const CanvasItem*>(n)) c = item->modulate() * c;
+    if (kind_cast<CanvasLayer>(n)) break;
+    if (auto* item = kind_cast<CanvasItem>(n)) c = item->modulate() * c;
   }
   return c;
 }
@@ -29,8 +30,8 @@ Color CanvasItem::global_modulate() const {
 Transform2D CanvasItem::global_transform() const {
   Transform2D t = local_transform();
   for (const Node* n = parent(); n; n = n->parent()) {
-    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer->transform() * t;
-    if (auto* item = dynamic_cast<const CanvasItem*>(n)) t = item->local_transform() * t;
+    if (auto* layer = kind_cast<CanvasLayer>(n)) return layer->transform() * t;
+    if (auto* item = kind_cast<CanvasItem>(n)) t = item->local_transform() * t;
   }
   return t;
 }
@@ -38,11 +39,11 @@ Transform2D CanvasItem::global_transform() const {
 void Node2D::set_global_position(Vec2 p) {
   Transform2D parent_t;
   for (const Node* n = parent(); n; n = n->parent()) {
-    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
+    if (auto* layer = kind_cast<CanvasLayer>(n)) {
       parent_t = layer->transform();
       break;
     }
-    if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
+    if (auto* item = kind_cast<CanvasItem>(n)) {
       parent_t = item->global_transform();
       break;
     }

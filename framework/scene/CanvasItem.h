@@ -13,7 +13,8 @@ class Canvas;  // drawing surface, provided by the renderer
 
 class CanvasItem : public Node {
  public:
-  using Node::Node;
+  static constexpr std::uint32_t kNodeKind = node_kind::CanvasItem;
+  explicit CanvasItem(std::string name = {}) : Node(std::move(name)) { add_kind(kNodeKind); }
 
   bool visible() const { return visible_; }
   void set_visible(bool visible);
@@ -33,7 +34,11 @@ class CanvasItem : public Node {
 
   // Draw order among siblings: higher draws later (on top). Default 0: tree order.
   int z_index() const { return z_index_; }
-  void set_z_index(int z) { z_index_ = z; }
+  void set_z_index(int z) {
+    if (z == z_index_) return;
+    z_index_ = z;
+    touch_drawing();
+  }
 
   // The item's own transform relative to its parent.
   virtual Transform2D local_transform() const { return {}; }
@@ -76,14 +81,25 @@ class Node2D : public CanvasItem {
 
 class CanvasLayer : public Node {
  public:
+  static constexpr std::uint32_t kNodeKind = node_kind::CanvasLayer;
   explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1)
-      : Node(std::move(name)), layer_(layer) {}
+      : Node(std::move(name)), layer_(layer) {
+    add_kind(kNodeKind);
+  }
 
   // Layers draw in ascending order; the screens themselves are layer 0.
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer; }
+  void set_layer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    touch_drawing();
+  }
   bool visible() const { return visible_; }
-  void set_visible(bool v) { visible_ = v; }
+  void set_visible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    touch_drawing();
+  }
   Vec2 offset() const { return offset_; }
   void set_offset(Vec2 o) { offset_ = o; }
   Transform2D transform() const { return Transform2D::translation(offset_); }

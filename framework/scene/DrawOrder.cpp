@@ -10,11 +10,12 @@ namespace {
 
 struct Group {
   int layer = 0;
-  std::vector<CanvasItem*> items;
+  const CanvasLayer* layer_node = nullptr;
+  std::vector<DrawEntry> items;  // parents indexed within the group
 };
 
 int z_of(const Node* n) {
-  auto* item = dynamic_cast<const CanvasItem*>(n);
+  const CanvasItem* item = kind_cast<CanvasItem>(n);
   return item ? item->z_index() : 0;
 }
 
@@ -23,27 +24,32 @@ class Collector {
   std::vector<Group> groups;
 
   void start(Node* root) {
-    groups.push_back({0, {}});
+    groups.push_back({0, nullptr, {}});
     if (!root || root->is_queued_for_deletion()) return;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(root)) {
+    if (auto* layer = kind_cast<CanvasLayer>(root)) {
       enter_layer(layer);
       return;
     }
-    visit(root, 0, true);
+    visit(root, 0, true, -1);
   }
 
  private:
   // `shown` is false below an invisible item: its items are skipped, but nested layers
-  // (which keep their own visibility) are still collected.
-  void visit(Node* node, std::size_t group, bool shown) {
-    if (auto* item = dynamic_cast<CanvasItem*>(node)) {
+  // (which keep their own visibility) are still collected. `parent` is the entry of the
+  // nearest item above, within the group.
+  void visit(Node* node, std::size_t group, bool shown, int parent) {
+    if (auto* item = kind_cast<CanvasItem>(node)) {
       shown = shown && item->visible();
-      if (shown) groups[group].items.push_back(item);
+      if (shown) {
+        Group& g = groups[group];
+        g.items.push_back({item, g.layer, parent, g.layer_node});
+        parent = static_cast<int>(g.items.size()) - 1;
+      }
     }
-    children_sorted(node, group, shown);
+    children_sorted(node, group, shown, parent);
   }
 
-  void children_sorted(Node* node, std::size_t group, bool shown) {
+  void children_sorted(Node* node, std::size_t group, bool shown, int parent) {
     const auto& kids = node->children();
     bool any_z = false;
     for (const auto& k : kids)
@@ -52,7 +58,7 @@ class Collector {
         break;
       }
     if (!any_z) {
-      for (const auto& k : kids) child(k.get(), group, shown);
+      for (const auto& k : kids) child(k.get(), group, shown, parent);
       return;
     }
     std::vector<Node*> order;
@@ -60,42 +66,59 @@ class Collector {
     for (const auto& k : kids) order.push_back(k.get());
     std::stable_sort(order.begin(), order.end(),
                      [](const Node* a, const Node* b) { return z_of(a) < z_of(b); });
-    for (Node* k : order) child(k, group, shown);
+    for (Node* k : order) child(k, group, shown, parent);
   }
 
-  void child(Node* n, std::size_t group, bool shown) {
+  void child(Node* n, std::size_t group, bool shown, int parent) {
     if (n->is_queued_for_deletion()) return;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(n)) {
+    if (auto* layer = kind_cast<CanvasLayer>(n)) {
       enter_layer(layer);
       return;
     }
-    visit(n, group, shown);
+    visit(n, group, shown, parent);
   }
 
   void enter_layer(CanvasLayer* layer) {
-    groups.push_back({layer->layer(), {}});
+    groups.push_back({layer->layer(), layer, {}});
     const std::size_t g = groups.size() - 1;
-    children_sorted(layer, g, layer->visible());
+    children_sorted(layer, g, layer->visible(), -1);
   }
+};
+
+struct Cached {
+  const Node* root = nullptr;
+  std::uint64_t version = 0;
+  std::vector<DrawEntry> order;
 };
 
 }  // namespace
 
-std::vector<DrawEntry> draw_order(Node* root) {
+const std::vector<DrawEntry>& draw_order(Node* root) {
+  static thread_local Cached cache;
+  if (cache.root == root && cache.version == Node::drawing_version()) return cache.order;
   Collector c;
   c.start(root);
   // Groups were made in tree order; a stable sort by layer keeps tree order among equals,
   // and the screens' group (made first) stays first among layer 0.
   std::stable_sort(c.groups.begin(), c.groups.end(),
                    [](const Group& a, const Group& b) { return a.layer < b.layer; });
-  std::vector<DrawEntry> out;
-  for (const Group& g : c.groups)
-    for (CanvasItem* item : g.items) out.push_back({item, g.layer});
-  return out;
+  cache.order.clear();
+  for (const Group& g : c.groups) {
+    const int base = static_cast<int>(cache.order.size());
+    for (DrawEntry e : g.items) {
+      if (e.parent >= 0) e.parent += base;
+      cache.order.push_back(e);
+    }
+  }
+  cache.root = root;
+  cache.version = Node::drawing_version();
+  return cache.order;
 }
 
 void visit_draw_order(Node* root, const std::function<void(CanvasItem*, int)>& fn) {
-  for (const DrawEntry& e : draw_order(root)) fn(e.item, e.layer);
+  // A copy: `fn` may change the tree.
+  const std::vector<DrawEntry> order = draw_order(root);
+  for (const DrawEntry& e : order) fn(e.item, e.layer);
 }
 
 }  // namespace fw

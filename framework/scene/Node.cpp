@@ -9,14 +9,18 @@ namespace fw {
 
 namespace {
 std::size_t g_live_nodes = 0;
-}
+std::uint64_t g_drawing_version = 1;
+}  // namespace
 
 std::size_t Node::live_count() { return g_live_nodes; }
+std::uint64_t Node::drawing_version() { return g_drawing_version; }
+void Node::touch_drawing() { ++g_drawing_version; }
 
 Node::Node(std::string name) : name_(std::move(name)) { ++g_live_nodes; }
 
 Node::~Node() {
   --g_live_nodes;
+  ++g_drawing_version;
   // Children go first, last child first, so that none outlives its parent.
   while (!children_.empty()) children_.pop_back();
   // Normally a node has left the tree before it dies; if not, the tree must forget it.
@@ -32,6 +36,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  ++g_drawing_version;
   if (dying_) raw->mark_dying();
   if (tree_) {
     raw->propagate_enter(tree_);
@@ -52,6 +57,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   std::unique_ptr<Node> out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
+  ++g_drawing_version;
   return out;
 }
 
@@ -63,6 +69,8 @@ void Node::move_child(Node* child, std::size_t index) {
   children_.erase(it);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
+  ++g_drawing_version;
+  children_reordered();
 }
 
 int Node::index_in_parent() const {
@@ -152,6 +160,7 @@ void Node::queue_free() {
 
 void Node::mark_dying() {
   dying_ = true;
+  ++g_drawing_version;
   for (auto& c : children_) c->mark_dying();
 }
 

@@ -7,6 +7,7 @@
 // hands ownership back to the caller.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,17 @@ enum class PauseMode { Inherit, Pausable, Always };
 // Nodes that tick in one of the tree's own phases (timers, animation players, tweens).
 enum class TickPhase { None, Timers, Animations, Tweens };
 
+// What a node is, for the framework's walks over whole trees (drawing, layout, hit testing,
+// inherited transforms and themes): one bit per framework class, set by its constructor, so
+// the test is a load and a mask rather than a dynamic_cast. `kind_cast<T>` uses it for the
+// classes that carry `kNodeKind`.
+namespace node_kind {
+constexpr std::uint32_t CanvasItem = 1u << 0;
+constexpr std::uint32_t CanvasLayer = 1u << 1;
+constexpr std::uint32_t Control = 1u << 2;
+constexpr std::uint32_t Container = 1u << 3;
+}  // namespace node_kind
+
 class Node : public Trackable {
  public:
   explicit Node(std::string name = {});
@@ -34,6 +46,9 @@ class Node : public Trackable {
   Node& operator=(const Node&) = delete;
 
   const std::string& name() const { return name_; }
+  // The `node_kind` bits of the framework classes this node is an instance of.
+  std::uint32_t kinds() const { return kinds_; }
+  bool is_kind(std::uint32_t kind) const { return (kinds_ & kind) == kind; }
   void set_name(std::string name) { name_ = std::move(name); }
 
   // --- structure ---
@@ -133,6 +148,15 @@ class Node : public Trackable {
 
   // Nodes alive in the process, in a tree or not (the developer overlay's counters).
   static std::size_t live_count();
+  // Changes with every change that can change the draw order anywhere: a child added, taken
+  // out, moved or deleted, and (through `touch_drawing`) visibility, z index and layers.
+  static std::uint64_t drawing_version();
+  static void touch_drawing();
+
+ protected:
+  void add_kind(std::uint32_t kind) { kinds_ |= kind; }
+  // After `move_child` changed the order of this node's children.
+  virtual void children_reordered() {}
 
  private:
   friend class SceneTree;
@@ -143,6 +167,7 @@ class Node : public Trackable {
   void mark_dying();
 
   std::string name_;
+  std::uint32_t kinds_ = 0;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::string> tags_;
@@ -158,5 +183,15 @@ class Node : public Trackable {
   // leaving mid-phase can be struck from it.
   std::size_t snapshot_slot_ = static_cast<std::size_t>(-1);
 };
+
+// `n` as a `T` when it is one (by its kind bits), else null.
+template <typename T>
+T* kind_cast(Node* n) {
+  return n && n->is_kind(T::kNodeKind) ? static_cast<T*>(n) : nullptr;
+}
+template <typename T>
+const T* kind_cast(const Node* n) {
+  return n && n->is_kind(T::kNodeKind) ? static_cast<const T*>(n) : nullptr;
+}
 
 }  // namespace fw

@@ -4,9 +4,38 @@
 
 namespace fw {
 
-Container::Container(std::string name) : Control(std::move(name)) { set_mouse_filter(MouseFilter::Ignore); }
+std::size_t Container::pending_ = 0;
 
-void Container::queue_sort() { dirty_ = true; }
+Container::Container(std::string name) : Control(std::move(name)) {
+  add_kind(kNodeKind);
+  set_mouse_filter(MouseFilter::Ignore);
+  // Children may have come and gone while it was out of the tree: laid out again on entry.
+  tree_entered.connect(
+      [this] {
+        in_tree_ = true;
+        if (dirty_) ++pending_;
+        queue_sort();
+      },
+      this);
+  tree_exiting.connect(
+      [this] {
+        if (in_tree_ && dirty_) --pending_;
+        in_tree_ = false;
+      },
+      this);
+}
+
+Container::~Container() {
+  if (in_tree_ && dirty_) --pending_;
+}
+
+void Container::set_dirty(bool dirty) {
+  if (dirty == dirty_) return;
+  dirty_ = dirty;
+  if (in_tree_) dirty ? ++pending_ : --pending_;
+}
+
+void Container::queue_sort() { set_dirty(true); }
 
 void Container::child_layout_changed() {
   queue_sort();
@@ -16,7 +45,7 @@ void Container::child_layout_changed() {
 std::vector<Control*> Container::layout_children() const {
   std::vector<Control*> out;
   for (const auto& c : children())
-    if (auto* ctl = dynamic_cast<Control*>(c.get()); ctl && ctl->visible() && !ctl->is_queued_for_deletion())
+    if (auto* ctl = kind_cast<Control>(c.get()); ctl && ctl->visible() && !ctl->is_queued_for_deletion())
       out.push_back(ctl);
   return out;
 }
@@ -26,7 +55,7 @@ void Container::ensure_sorted() {
   bool same = last_children_.size() == child_count();
   for (std::size_t i = 0; same && i < child_count(); ++i) same = last_children_[i] == child(i);
   if (!dirty_ && same) return;
-  dirty_ = false;  // a change made while sorting marks it again for the next pass
+  set_dirty(false);  // a change made while sorting marks it again for the next pass
   last_children_.clear();
   for (const auto& c : children()) last_children_.push_back(c.get());
   if (!same) update_minimum_size();

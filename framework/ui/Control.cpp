@@ -9,6 +9,7 @@
 namespace fw {
 
 Control::Control(std::string name) : CanvasItem(std::move(name)) {
+  add_kind(kNodeKind);
   // Signals rather than the enter/exit hooks, so a script overriding those hooks cannot
   // leave the Gui holding a control that has gone.
   tree_entered.connect([this] { tell_parent(); }, this);
@@ -30,7 +31,7 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
 Control::~Control() = default;
 
 void Control::tell_parent() {
-  if (auto* p = dynamic_cast<Control*>(parent())) p->child_layout_changed();
+  if (auto* p = kind_cast<Control>(parent())) p->child_layout_changed();
 }
 
 void Control::set_size(Vec2 s) {
@@ -140,7 +141,7 @@ bool Control::shows_focus() const {
 
 const Theme& Control::theme() const {
   for (const Node* n = this; n; n = n->parent())
-    if (auto* c = dynamic_cast<const Control*>(n); c && c->theme_) return *c->theme_;
+    if (auto* c = kind_cast<Control>(n); c && c->theme_) return *c->theme_;
   return Theme::current();
 }
 

@@ -34,6 +34,7 @@ constexpr int ShrinkEnd = 8;     // keep the minimum size, at the cell's end
 
 class Control : public CanvasItem {
  public:
+  static constexpr std::uint32_t kNodeKind = node_kind::Control | node_kind::CanvasItem;
   explicit Control(std::string name = {});
   ~Control() override;
 

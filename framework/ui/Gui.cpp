@@ -25,7 +25,7 @@ InputEvent as_mouse(const InputEvent& e) {
   return m;
 }
 
-Control* parent_control(const Control* c) { return dynamic_cast<Control*>(c->parent()); }
+Control* parent_control(const Control* c) { return kind_cast<Control>(c->parent()); }
 }  // namespace
 
 Gui::Gui(SceneTree& tree) : tree_(tree), root_life_(tree.root()->life_token()) {
@@ -40,11 +40,19 @@ Gui::~Gui() {
 
 // --- layout ---
 
+namespace {
+void lay_out(Node* node) {
+  // Parents first: a parent's layout sets the sizes its child containers lay out in.
+  if (auto* c = kind_cast<Container>(node)) c->ensure_sorted();
+  for (std::size_t i = 0; i < node->child_count(); ++i) lay_out(node->child(i));
+}
+}  // namespace
+
 void Gui::update_layout(Node* root) {
   if (!root) return;
-  // Parents first: a parent's layout sets the sizes its child containers lay out in.
-  if (auto* c = dynamic_cast<Container*>(root)) c->ensure_sorted();
-  for (std::size_t i = 0; i < root->child_count(); ++i) update_layout(root->child(i));
+  // In a tree, only when some container there waits for its layout.
+  if (root->is_inside_tree() && Container::pending_layouts() == 0) return;
+  lay_out(root);
 }
 
 // --- hit testing ---
@@ -60,9 +68,9 @@ bool Gui::usable(const Control* c) const {
 
 Control* Gui::control_at(Vec2 p) {
   update_layout(tree_.root());
-  const std::vector<DrawEntry> order = draw_order(tree_.root());
+  const std::vector<DrawEntry>& order = draw_order(tree_.root());
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    auto* c = dynamic_cast<Control*>(it->item);
+    auto* c = kind_cast<Control>(it->item);
     if (!c || c->mouse_filter() == MouseFilter::Ignore || in_overlay(c)) continue;
     if (c->contains_global_point(p)) return c;
   }
@@ -256,7 +264,7 @@ std::vector<Control*> Gui::focus_ring() {
   while (!stack.empty()) {
     Node* n = stack.back();
     stack.pop_back();
-    if (auto* c = dynamic_cast<Control*>(n);
+    if (auto* c = kind_cast<Control>(n);
         c && c->focus_mode() == FocusMode::All && usable(c) && !in_overlay(c))
       ring.push_back(c);
     for (std::size_t i = n->child_count(); i-- > 0;) stack.push_back(n->child(i));

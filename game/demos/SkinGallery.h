@@ -18,11 +18,6 @@ class SkinGallery : public fw::Control {
   // Builds the whole page.
   static std::unique_ptr<fw::Node> build();
   static void register_in(fw::SceneRegistry& registry);
-
- private:
-  void build_buttons(fw::Control* panel);
-  void build_settings(fw::Control* panel);
-  void build_orders(fw::Control* panel);
 };
 
 }  // namespace game

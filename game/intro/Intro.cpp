@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/core/Log.h"
 #include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
 #include "game/Services.h"
@@ -26,7 +27,13 @@ void Intro::enter_tree() {
   tree()->change_scene_to(kDisclaimer);
 }
 
-void DummyScene::enter_tree() { tree()->change_scene_to(Globals::path_walkthrough); }
+void DummyScene::enter_tree() {
+  if (!tree()->registry().has(Globals::path_walkthrough)) {
+    fw::log::warn(std::string("dummy_scene: no screen '") + Globals::path_walkthrough + "' to relay to");
+    return;
+  }
+  tree()->change_scene_to(Globals::path_walkthrough);
+}
 
 void Intro::register_in(fw::SceneRegistry& registry) {
   registry.add(kId, [] { return std::make_unique<Intro>(); });

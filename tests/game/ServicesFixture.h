@@ -21,6 +21,7 @@
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
+#include "game/Registry.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
 #include "sound/Sound.h"
@@ -40,6 +41,7 @@ class ServicesTest : public ::testing::Test {
     ASSERT_NE(::mkdtemp(templ.data()), nullptr);
     dir = templ;
     tree = std::make_unique<fw::SceneTree>();
+    game::register_all(tree->registry());
     services = std::make_unique<game::Services>(*tree, dir);
   }
 

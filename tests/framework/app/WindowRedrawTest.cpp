@@ -115,3 +115,64 @@ TEST(WindowRedraw, AChangingFrameRedrawsItsChangesOnlyAndShowsTheWholePicture) {
 }
 
 }  // namespace
+
+// Signage hung from strings above the counter, reaching far past the canvas's top edge, and a
+// mat past its bottom and sides; it sways, so later frames are drawn in part.
+class Overhang : public fw::Node2D {
+ public:
+  Overhang() : Node2D("Overhang") {}
+  void draw(fw::Canvas& c) override {
+    c.fill_rect(Rect2(-200, -600, 2320, 2280), Color(0.2, 0.5, 0.9));
+    c.fill_rect(Rect2(600 + 7.0 * ticks, -500, 300, 700), Color(0.9, 0.2, 0.2));
+    c.draw_line({700.0 + 5 * ticks, -400}, {760, 300}, 6, Color(1, 1, 1));
+    c.fill_rect(Rect2(-100, 900 + 3.0 * ticks, 2120, 400), Color(0.9, 0.8, 0.1, 0.8));
+  }
+  int ticks = 0;
+};
+
+TEST(WindowRedraw, NothingShowsOnTheBarsAroundTheCanvas) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv renderer("RAMEN_COUNTER_RENDERER", "software");
+  struct Case {
+    const char* what;
+    int width, height;
+  };
+  // Taller than the canvas (bars above and below) and wider (bars at the sides).
+  const Case cases[] = {{"a tall window", 1000, 900}, {"a wide window", 1200, 500}};
+  for (const Case& k : cases) {
+    fw::WindowedBackend::Options options;
+    options.width = k.width;
+    options.height = k.height;
+    auto owned = std::make_unique<fw::WindowedBackend>(options);
+    fw::WindowedBackend* window = owned.get();
+    fw::App app(std::move(owned));
+    ASSERT_TRUE(app.open()) << k.what;
+    auto* sign = app.tree().root()->add<Overhang>();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->window(), &w, &h);
+    ASSERT_EQ(w, k.width);
+    ASSERT_EQ(h, k.height);
+    const double scale = std::min(w / 1920.0, h / 1080.0);
+    const long x0 = std::lround((w - 1920 * scale) / 2), x1 = std::lround((w + 1920 * scale) / 2);
+    const long y0 = std::lround((h - 1080 * scale) / 2), y1 = std::lround((h + 1080 * scale) / 2);
+    const std::uint32_t bars = 0x17120F;
+    for (int frame = 0; frame < 5; ++frame) {
+      sign->ticks = frame;
+      app.step();
+      EXPECT_GT(window->pixels_drawn(), 0) << k.what;
+      const std::vector<std::uint8_t> px = window_pixels(window->window());
+      ASSERT_EQ(px.size(), static_cast<std::size_t>(w) * h * 4);
+      long on_bars = 0, bare_canvas = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+          const std::uint32_t rgb = static_cast<std::uint32_t>(p[2]) << 16 | p[1] << 8 | p[0];
+          const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+          if (!inside && rgb != bars) ++on_bars;
+          if (inside && rgb == bars) ++bare_canvas;
+        }
+      EXPECT_EQ(on_bars, 0) << k.what << ", frame " << frame << ": drawing on the bars";
+      EXPECT_EQ(bare_canvas, 0) << k.what << ", frame " << frame << ": the canvas reaches its edges";
+    }
+  }
+}

@@ -13,6 +13,7 @@
 #include "framework/ui/Slider.h"
 #include "framework/ui/TextEdit.h"
 #include "framework/ui/Theme.h"
+#include "game/Registry.h"
 #include "game/demos/SkinGallery.h"
 #include "game/ui/HouseStyle.h"
 
@@ -45,7 +46,7 @@ TEST(SkinGallery, ShowsEveryControlInsideItsPanel) {
   {
     fw::SceneTree tree;
     fw::Gui gui(tree);
-    game::SkinGallery::register_in(tree.registry());
+    game::register_all(tree.registry());
     ASSERT_TRUE(tree.set_current_scene(game::SkinGallery::kId));
     for (int i = 0; i < 2; ++i) tree.frame(1.0 / 60);
     fw::Node* page = tree.current_scene();

@@ -13,7 +13,6 @@
 #include "game/ServicesFixture.h"
 #include "game/TableContent/OrderArea.h"
 #include "game/TableContent/OrderBowlPattern.h"
-#include "game/TableContent/OrderScenes.h"
 #include "game/TableContent/TimeOut.h"
 
 namespace gametest {
@@ -25,7 +24,6 @@ class OrderTest : public ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     fw::SceneRegistry& registry = tree->registry();
-    game::register_order_scenes(registry);
     registry.add("test/Counter", [&registry] {
       auto counter = std::make_unique<fw::Control>("Counter");
       counter->set_rect({0, 0, 1920, 1080});

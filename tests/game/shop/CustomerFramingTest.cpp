@@ -13,7 +13,6 @@
 #include "framework/scene/AnimationPlayer.h"
 #include "game/Character.h"
 #include "game/ReadoutLabel.h"
-#include "game/TableContent/OrderScenes.h"
 
 using fw::Rect2;
 using fw::Value;
@@ -46,7 +45,6 @@ class CustomerFramingTest : public ShopTest {
     // The real image sizes, so each part is measured as drawn.
     fw::set_metrics(&metrics_);
     ShopTest::SetUp();
-    game::register_order_scenes(tree->registry());
     g().reset_global();
     g().difficulty = "normal";
     g().game_mode("normal");

@@ -10,7 +10,6 @@
 #include "framework/scene/InputEvent.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Gui.h"
-#include "game/ShopScenes.h"
 
 namespace gametest {
 
@@ -19,7 +18,6 @@ class ShopTest : public ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     tree->input_map().add_default_actions();
-    game::register_shop_scenes(tree->registry());
     gui = std::make_unique<fw::Gui>(*tree);
   }
   void TearDown() override {

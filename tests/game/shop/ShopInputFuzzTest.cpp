@@ -7,7 +7,6 @@
 
 #include "ShopFixture.h"
 #include "framework/core/Rng.h"
-#include "game/TableContent/OrderScenes.h"
 
 namespace gametest {
 namespace {
@@ -16,7 +15,6 @@ class ShopInputFuzzTest : public ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
-    game::register_order_scenes(tree->registry());
     g().reset_global();
     g().game_mode("hard");
     ASSERT_TRUE(tree->set_current_scene("game/Map"));

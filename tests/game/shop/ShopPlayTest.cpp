@@ -15,7 +15,6 @@
 #include "game/IngredientButton.h"
 #include "game/LevelSignage.h"
 #include "game/SpeechBox.h"
-#include "game/TableContent/OrderScenes.h"
 #include "game/TableContent/Pot.h"
 #include "game/TableContent/SauceLevel.h"
 #include "game/TableContent/ServingArea.h"
@@ -37,7 +36,6 @@ class ShopPlayTest : public ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
-    game::register_order_scenes(tree->registry());
     g().reset_global();
     g().difficulty = "normal";
     g().game_mode("normal");

@@ -1,0 +1,23 @@
+#include "game/Registry.h"
+
+#include "game/ShopScenes.h"
+#include "game/TableContent/OrderScenes.h"
+#include "game/demos/ShopDemo.h"
+#include "game/demos/SkinGallery.h"
+#include "game/intro/Intro.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Prompt.h"
+
+namespace game {
+
+void register_all(fw::SceneRegistry& registry) {
+  SkinGallery::register_in(registry);
+  register_order_scenes(registry);
+  register_shop_scenes(registry);
+  ShopDemo::register_in(registry);
+  Prompt::register_in(registry);
+  NotifUI::register_in(registry);
+  Intro::register_in(registry);
+}
+
+}  // namespace game

@@ -36,6 +36,16 @@ foreach(file ${rc_raw_assets})
   list(APPEND rc_asset_outputs ${out})
 endforeach()
 
+# The story's data files, read at run time from the same resource paths.
+file(GLOB rc_story_data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/engine/story/*.json)
+foreach(file ${rc_story_data})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${file})
+  add_custom_command(OUTPUT ${RC_RES_DIR}/${rel}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${RC_RES_DIR}/${rel}
+    DEPENDS ${file} COMMENT "Copying ${rel}" VERBATIM)
+  list(APPEND rc_asset_outputs ${RC_RES_DIR}/${rel})
+endforeach()
+
 # Sound effects, synthesised by our own tool.
 add_executable(rc_sfx tools/sfx_synth.cpp)
 set(rc_sounds click hum angry pot serve pour tap eat)
@@ -71,3 +81,7 @@ add_custom_target(rc_assets ALL DEPENDS ${rc_asset_outputs})
 
 # Checks that every image and sound the game's code names was built.
 add_executable(rc_asset_check tools/asset_check.cpp)
+
+# The story data checker (run by the tests, and by hand on a data file).
+add_executable(story-check tools/story_check.cpp)
+target_link_libraries(story-check PRIVATE rc_game)

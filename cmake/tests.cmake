@@ -36,6 +36,15 @@ if(TARGET test_fw_app AND TARGET ramen-counter)
   target_compile_definitions(test_fw_app PRIVATE RC_EXECUTABLE="$<TARGET_FILE:ramen-counter>")
 endif()
 
+# The story data files pass their own checker.
+if(TARGET story-check)
+  add_test(NAME story_check COMMAND story-check ${CMAKE_SOURCE_DIR}/game/engine/story/Story1.json
+           ${CMAKE_SOURCE_DIR}/game/engine/story/Story1b.json ${CMAKE_SOURCE_DIR}/game/engine/story/Story2.json)
+endif()
+# The playthrough tests compare against golden files kept in the source tree.
+if(TARGET test_game)
+  target_compile_definitions(test_game PRIVATE RC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
 # The README's first command: scripts/play builds the release tree and starts the game. Run only
 # from that tree, where the build is already done, so the test costs a no-op build and a few frames.
 if(TARGET ramen-counter AND CMAKE_BINARY_DIR STREQUAL "${CMAKE_SOURCE_DIR}/build/release")

@@ -1,4 +1,5 @@
 #include "game/Character.h"
+#include "framework/scene/NamedChild.h"
 
 #include <algorithm>
 
@@ -58,12 +59,12 @@ Character::Character(std::string name) : fw::Node2D(std::move(name)) {
 }
 
 void Character::ready() {
-  holder_ = find_as<fw::Node2D>("Walker/Figure");
-  anim_ = find_as<fw::AnimationPlayer>("PlayerAnimation");
-  leave_delay_ = find_as<fw::Timer>("CDBeforeCharacterLeave");
-  stage_anim_ = find_as<fw::AnimationPlayer>("StageAnimation");
-  hum_ = find_as<fw::AudioPlayer>("FemaleHUm");
-  angry_ = find_as<fw::AudioPlayer>("FemalAngry");
+  holder_ = fw::child<fw::Node2D>(*this, "Walker/Figure");
+  anim_ = fw::child<fw::AnimationPlayer>(*this, "PlayerAnimation");
+  leave_delay_ = fw::child<fw::Timer>(*this, "CDBeforeCharacterLeave");
+  stage_anim_ = fw::child<fw::AnimationPlayer>(*this, "StageAnimation");
+  hum_ = fw::child<fw::AudioPlayer>(*this, "FemaleHUm");
+  angry_ = fw::child<fw::AudioPlayer>(*this, "FemalAngry");
   if (parent()) signage_ = dynamic_cast<LevelSignage*>(parent()->find("LevelSignage"));
   if (anim_)
     anim_->animation_finished.connect([this](const std::string& n) { on_animation_finished(n); }, this);

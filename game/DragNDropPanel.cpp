@@ -1,4 +1,5 @@
 #include "game/DragNDropPanel.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/SceneTree.h"
 #include "framework/ui/TextureRect.h"
@@ -13,8 +14,8 @@ void Noodle::enter_tree() {
 }
 
 void Noodle::ready() {
-  image_ = find_as<fw::TextureRect>("Image");
-  disabled_image_ = find_as<fw::TextureRect>("DisabledImage");
+  image_ = fw::child<fw::TextureRect>(*this, "Image");
+  disabled_image_ = fw::child<fw::TextureRect>(*this, "DisabledImage");
   if (image_) image_->set_texture(texture);
   if (disabled_image_) {
     disabled_image_->set_texture(texture);

@@ -1,5 +1,7 @@
 #include "game/GameProgram.h"
 
+#include <climits>
+
 #include <algorithm>
 
 #include "framework/core/Log.h"
@@ -79,7 +81,7 @@ void GameProgram::check_correct_order() {
   Value& soups = success_order_amount["sauce_correct_orders"];
   toppings = toppings.as_int() + 1;
   soups = soups.as_int() + 1;
-  ++globals().correct_orders;
+  if (globals().correct_orders < INT_MAX) ++globals().correct_orders;
   if (toppings.as_int() == 2) {
     toppings = 0;
     unlock_ingredients();

@@ -1,5 +1,6 @@
 #include "game/Globals.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "framework/app/DisplayServer.h"
@@ -70,10 +71,10 @@ Value Globals::fresh_notif_cond() { return Value::Table{{"noodle_notif", true}, 
 void Globals::set_mood(int value) {
   const int previous = mood_;
   mood_ = value;
-  if (previous > value)
-    mood_added_value.emit(false, previous - value);
-  else
-    mood_added_value.emit(true, value - previous);
+  // The size of the change is worked out wide: far-apart values would overflow an int.
+  const int64_t change = int64_t{value} - previous;
+  const int size = static_cast<int>(std::min<int64_t>(change < 0 ? -change : change, INT_MAX));
+  mood_added_value.emit(change >= 0, size);
   // A subscriber may have assigned again; the limit applies to whatever is stored now.
   if (mood_ > 100) mood_ = 100;
   if (mood_ < 0) mood_ = 0;
@@ -245,6 +246,26 @@ namespace {
 
 bool is_text_or_null(const Value& v) { return v.is_text() || v.is_null(); }
 bool is_small_int(const Value& v) { return v.is_int() && v.as_int() >= INT_MIN && v.as_int() <= INT_MAX; }
+bool is_int_in(const Value& v, int64_t lo, int64_t hi) {
+  return v.is_int() && v.as_int() >= lo && v.as_int() <= hi;
+}
+
+// What a play-through can reach, for telling a crafted or damaged slot from a real one. Every
+// 13 satisfied orders are a body stage; at the last stage (the 65th order) the customer leaves
+// and the count starts again. A visit starts at 120 pounds and each satisfied order adds 5 to 9.
+constexpr int kLastStage = 5;
+constexpr int64_t kMostSatisfiedOrders = int64_t{GameProgram::kOrdersPerStage} * kLastStage;
+constexpr int64_t kMostPounds = 120 + 9 * kMostSatisfiedOrders;
+
+bool is_body_stage(const std::string& key) {
+  for (int stage = 0; stage <= kLastStage; ++stage)
+    if (key == "_body_type_" + std::to_string(stage)) return true;
+  return false;
+}
+
+// The mood is limited to 0..100 by every change the rules make, so a loaded one is limited the
+// same way rather than refused.
+int limited_mood(const Value& v) { return static_cast<int>(std::clamp<int64_t>(v.as_int(), 0, 100)); }
 
 }  // namespace
 
@@ -269,11 +290,17 @@ bool Globals::is_loadable_game_data(const Value& r) const {
     if (!roster[key].is_table() || !is_small_int(roster[key]["mood"])) return false;
 
   if (!is_text_or_null(r["current_character"]) || !is_text_or_null(r["difficulty"])) return false;
-  const Value& clock = r["time"];
-  if (!clock.is_null() &&
-      !(clock.is_list() && clock.size() == 2 && clock.at(0).is_int() && clock.at(1).is_int()))
+  // A customer the roster does not know cannot be served.
+  if (r["current_character"].is_text() &&
+      std::find(ordered_characters_keys.begin(), ordered_characters_keys.end(),
+                r["current_character"].as_text()) == ordered_characters_keys.end())
     return false;
-  if (!is_small_int(r["mood"]) || !is_small_int(r["correct_orders"])) return false;
+  // The play clock: seconds 0..59 and minutes that can still count on.
+  const Value& clock = r["time"];
+  if (!clock.is_null() && !(clock.is_list() && clock.size() == 2 && is_int_in(clock.at(0), 0, 59) &&
+                            is_int_in(clock.at(1), 0, INT_MAX - 1)))
+    return false;
+  if (!is_small_int(r["mood"]) || !is_int_in(r["correct_orders"], 0, kMostSatisfiedOrders)) return false;
   if (!r["bowl_pattern"].is_table() || !r["serving_bowl"].is_table()) return false;
 
   const Value& unlocked = r["unclock_foods_menu"];
@@ -281,15 +308,16 @@ bool Globals::is_loadable_game_data(const Value& r) const {
   for (const Value& key : unlocked.as_list())
     if (!key.is_text()) return false;
 
-  if (!r["current_body_type"].is_text()) return false;
+  if (!r["current_body_type"].is_text() || !is_body_stage(r["current_body_type"].as_text())) return false;
   const Value& notes = r["notif_cond"];
   if (!notes.is_table() || !notes["noodle_notif"].is_bool() || !notes["condiment_notif"].is_bool())
     return false;
   const Value& weight = r["character_weight"];
-  if (!weight.is_table() || !is_small_int(weight["pounds"]) || !weight["scale"].is_vec2() ||
+  if (!weight.is_table() || !is_int_in(weight["pounds"], 0, kMostPounds) || !weight["scale"].is_vec2() ||
       !weight["position"].is_vec2())
     return false;
-  return r["order_accuracy"].is_number();
+  const Value& accuracy = r["order_accuracy"];
+  return accuracy.is_number() && accuracy.as_real() >= 0 && accuracy.as_real() <= 100;
 }
 
 bool Globals::load_game_data(const Value& r) {
@@ -300,10 +328,12 @@ bool Globals::load_game_data(const Value& r) {
   current_arc = story["current_arc"];
 
   characters = r["characters"];
+  for (const std::string& key : ordered_characters_keys)
+    characters[key]["mood"] = limited_mood(characters[key]["mood"]);
   current_character = r["current_character"];
   time = r["time"];
   difficulty = r["difficulty"];
-  mood_ = static_cast<int>(r["mood"].as_int());  // directly: no event, no limit
+  mood_ = limited_mood(r["mood"]);  // directly: no event
 
   load_bowl_pattern = r["bowl_pattern"];
   load_serving_bowl_pattern = r["serving_bowl"];

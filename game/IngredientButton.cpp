@@ -1,4 +1,5 @@
 #include "game/IngredientButton.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/scene/AnimationPlayer.h"
@@ -17,10 +18,10 @@ void IngredientButton::enter_tree() {
 }
 
 void IngredientButton::ready() {
-  cover_ = find_as<fw::TextureRect>("Cover");
-  overlay_ = find_as<fw::TextureRect>("Disabled");
-  anim_ = find_as<fw::AnimationPlayer>("Anim");
-  sfx_ = find_as<fw::AudioPlayer>("sfx");
+  cover_ = fw::child<fw::TextureRect>(*this, "Cover");
+  overlay_ = fw::child<fw::TextureRect>(*this, "Disabled");
+  anim_ = fw::child<fw::AnimationPlayer>(*this, "Anim");
+  sfx_ = fw::child<fw::AudioPlayer>(*this, "sfx");
   if (cover_) {
     if (lid_texture.is_text()) {
       cover_->set_texture(lid_texture.as_text());

@@ -1,4 +1,5 @@
 #include "game/LevelSignage.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/ui/Label.h"
@@ -8,8 +9,8 @@ namespace game {
 LevelSignage::LevelSignage(std::string name) : fw::Node2D(std::move(name)) {}
 
 void LevelSignage::ready() {
-  label_ = dynamic_cast<fw::Label*>(find("Board/Label"));
-  anim_ = find_as<fw::AnimationPlayer>("Anim");
+  label_ = fw::child<fw::Label>(*this, "Board/Label");
+  anim_ = fw::child<fw::AnimationPlayer>(*this, "Anim");
   if (anim_) anim_->animation_finished.connect([this](const std::string& n) { on_finished(n); }, this);
 }
 

@@ -1,4 +1,5 @@
 #include "game/Mood.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/ui/TextureRect.h"
@@ -34,7 +35,7 @@ std::string Mood::icon_for(int mood) const {
 void Mood::choose_icon() {
   const std::string face = icon_for(globals().mood());
   if (face.empty()) return;
-  if (auto* icon = find_as<fw::TextureRect>("Icon")) icon->set_texture(face);
+  if (auto* icon = fw::child<fw::TextureRect>(*this, "Icon")) icon->set_texture(face);
 }
 
 void Mood::enter_tree() {
@@ -47,11 +48,11 @@ void Mood::enter_tree() {
 void Mood::process(double) { set_text(std::to_string(globals().mood())); }
 
 void Mood::on_mood_changed(bool gain, int amount) {
-  if (auto* change = find_as<fw::Label>("value")) {
+  if (auto* change = fw::child<fw::Label>(*this, "value")) {
     change->set_text((gain ? "+" : "-") + std::to_string(amount));
     change->set_font_color_override(gain ? kGain : kLoss);
   }
-  if (auto* anim = find_as<fw::AnimationPlayer>("Anim")) {
+  if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "Anim")) {
     // A new change starts its float again even while the last one is still rising.
     anim->stop();
     anim->play("play");

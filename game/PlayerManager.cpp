@@ -94,7 +94,9 @@ void PlayerManager::earning(bool satisfied) {
     game_program().mood_and_weight(true);
     game_program().check_correct_order();
     Value& pounds = g.character_weight["pounds"];
-    pounds = pounds.as_int() + static_cast<int64_t>(fw::Rng::global().randf_range(5, 10));
+    const auto gain = static_cast<int64_t>(fw::Rng::global().randf_range(5, 10));
+    // Saturates rather than wraps, whatever the weight held before.
+    pounds = pounds.as_int() > INT64_MAX - gain ? INT64_MAX : pounds.as_int() + gain;
     character_positive_comment.emit(true);
   } else {
     orders_result.push_back(false);

@@ -5,6 +5,7 @@
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/intro/Intro.h"
+#include "game/engine/StoryScenes.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Prompt.h"
 
@@ -18,6 +19,7 @@ void register_all(fw::SceneRegistry& registry) {
   Prompt::register_in(registry);
   NotifUI::register_in(registry);
   Intro::register_in(registry);
+  register_story_scenes(registry);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/SpeechBox.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/SceneTree.h"
@@ -20,9 +21,9 @@ SpeechBox::SpeechBox(std::string name) : fw::Control(std::move(name)) {
 }
 
 void SpeechBox::ready() {
-  label_ = dynamic_cast<fw::RichTextLabel*>(find("MessageBox/Text"));
-  skip_ = dynamic_cast<fw::BaseButton*>(find("MessageBox/DialogSkipButton"));
-  anim_ = find_as<fw::AnimationPlayer>("Anim");
+  label_ = fw::child<fw::RichTextLabel>(*this, "MessageBox/Text");
+  skip_ = fw::child<fw::BaseButton>(*this, "MessageBox/DialogSkipButton");
+  anim_ = fw::child<fw::AnimationPlayer>(*this, "Anim");
   cover_ = tree() ? dynamic_cast<fw::CanvasItem*>(tree()->first_tagged("screnn_cover")) : nullptr;
   if (anim_) anim_->animation_finished.connect([this](const std::string& n) { on_finished(n); }, this);
   if (skip_) skip_->pressed.connect([this] { skip(); }, this);

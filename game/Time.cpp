@@ -1,5 +1,8 @@
 #include "game/Time.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "framework/scene/Timer.h"
@@ -19,8 +22,12 @@ std::string Time::clock_text(int m, int s) {
 void Time::enter_tree() {
   const fw::Value& saved = globals().time;
   if (saved.is_list() && saved.size() >= 2) {
-    sec = static_cast<int>(saved.at(0).as_real());
-    mins = static_cast<int>(saved.at(1).as_real());
+    // Held within range, so a clock from anywhere neither overflows nor shows nonsense.
+    auto whole = [](const fw::Value& v, double hi) {
+      return static_cast<int>(std::clamp(std::trunc(v.as_real()), 0.0, hi));
+    };
+    sec = whole(saved.at(0), 59);
+    mins = whole(saved.at(1), INT_MAX);
   }
 }
 
@@ -33,7 +40,7 @@ void Time::tick() {
   if (globals().walkthrough_mode) return;
   if (++sec >= 60) {
     sec = 0;
-    ++mins;
+    if (mins < INT_MAX) ++mins;
   }
 }
 

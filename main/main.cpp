@@ -11,10 +11,12 @@
 #include "framework/app/App.h"
 #include "framework/app/CommandLine.h"
 #include "framework/app/DisplayServer.h"
+#include "framework/app/MessageBox.h"
 #include "framework/app/WindowedBackend.h"
 #include "framework/audio/AudioServer.h"
 #include "framework/audio/MixerBackend.h"
 #include "framework/core/Log.h"
+#include "framework/core/Notice.h"
 #include "framework/io/Capture.h"
 #include "framework/io/PerfCounters.h"
 #include "framework/io/UserData.h"
@@ -37,6 +39,7 @@
 namespace {
 
 constexpr const char* kProgram = "ramen-counter";
+constexpr const char* kTitle = "Ramen Counter";
 // The first screen of the game.
 constexpr const char* kBootScreen = game::Intro::kId;
 
@@ -65,7 +68,8 @@ int main(int argc, char** argv) {
     case fw::CommandLine::Action::Help: std::cout << fw::CommandLine::usage(kProgram); return 0;
     case fw::CommandLine::Action::Version: std::cout << kProgram << " " << RC_VERSION << "\n"; return 0;
     case fw::CommandLine::Action::Error:
-      std::cerr << kProgram << ": " << cl.error << "\nTry '" << kProgram << " --help' for the options.\n";
+      std::cerr << kProgram << ": " << fw::log::escape(cl.error) << "\nTry '" << kProgram
+                << " --help' for the options.\n";
       return fw::CommandLine::kBadArgument;
     case fw::CommandLine::Action::Run: break;
   }
@@ -79,8 +83,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup-phase %-10s %7.1f ms\n", name, ms);
   };
 
+  // Nothing is written before the data folder is known to be the player's own and not in use
+  // by another game; every refusal is shown in a window too (the game may have been started
+  // from a desktop entry, with no terminal to read).
   const fw::UserData::Choice data = fw::UserData::choose(cl.data_dir);
-  if (!fw::UserData::set_dir(data.dir)) return 1;
+  const fw::UserData::Claim claim =
+      data.error.empty() ? fw::UserData::claim(data.dir) : fw::UserData::Claim{};
+  if (!data.error.empty() || !claim) {
+    fw::tell_startup_failure(kProgram, kTitle, data.error.empty() ? claim.message : data.error);
+    return 1;
+  }
+  fw::notice::set_handler(
+      [](std::string_view text) { fw::show_message_box(fw::BoxKind::Warning, kTitle, text); });
 
   fw::AssetMetrics metrics;
   fw::set_metrics(&metrics);
@@ -95,6 +109,7 @@ int main(int argc, char** argv) {
     window.fullscreen = cl.fullscreen.value_or(false);
     fw::App app(std::make_unique<fw::WindowedBackend>(window));
     app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
+constexpr const char* kTitle = "Ramen Counter";
     game::Intro::build() = {RC_VERSION, app.developer()};
     if (!app.open()) return 1;
     phase("window");
@@ -125,14 +140,13 @@ int main(int argc, char** argv) {
 
     phase("screen");
 
+    bool shot_taken = false;
     if (cl.screenshot_file) {
       app.frame_done.connect([&](std::uint64_t n) {
         if (n != cl.screenshot_frame) return;
         auto image = app.capture();
-        if (!image || !fw::save_png(*image, *cl.screenshot_file)) {
-          fw::log::error("could not write the screenshot " + *cl.screenshot_file);
-          code = 1;
-        }
+        shot_taken = image && fw::save_png(*image, *cl.screenshot_file);
+        if (!shot_taken) app.quit(1);
       });
     }
     if (bench) {
@@ -148,6 +162,10 @@ int main(int argc, char** argv) {
     }
     const int run = app.run(cl.frames);
     if (code == 0) code = run;
+    if (cl.screenshot_file && !shot_taken) {
+      fw::log::error("no screenshot was written to " + *cl.screenshot_file);
+      code = 1;
+    }
     forget_counters();
   }
   fw::FontLibrary::shared().clear();

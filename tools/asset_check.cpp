@@ -1,6 +1,7 @@
-// Fails the build's tests when the game's code names an image or a sound that the build did
-// not put into the resource folder: every string literal "assets/....png" or "assets/....wav"
-// in the sources must have its file under the resource root.
+// Fails the build's tests when the game's code names an image, a sound or a story data file
+// that the build did not put into the resource folder: every string literal "assets/....png",
+// "assets/....wav" or "game/engine/story/....json" in the sources must have its file under the
+// resource root.
 //
 //   rc_asset_check SOURCE_DIR RESOURCE_DIR [FOLDER...]
 //   (FOLDER defaults to game main walkthrough sound animation)
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) folders.push_back(argv[i]);
   if (folders.empty()) folders = {"game", "main", "walkthrough", "sound", "animation"};
 
-  const std::regex literal(R"re("(assets/[^"\\]+\.(png|wav))")re");
+  const std::regex literal(R"re("(assets/[^"\\]+\.(png|wav)|game/engine/story/[^"\\]+\.json)")re");
   std::set<std::string> named;
   int missing = 0, files = 0;
   for (const std::string& folder : folders) {

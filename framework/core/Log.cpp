@@ -38,10 +38,99 @@ const char* level_name(Level level) {
   return "?";
 }
 
+// Length of the valid UTF-8 sequence starting at p (1 to 4), or 0 when it is not one.
+size_t utf8_length(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = *p;
+  int extra;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (end - p <= extra) return 0;
+  if (p[1] < lo || p[1] > hi) return 0;
+  for (int i = 2; i <= extra; ++i)
+    if (p[i] < 0x80 || p[i] > 0xBF) return 0;
+  return static_cast<size_t>(extra) + 1;
+}
+
+bool needs_escape(std::string_view text) {
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c >= 0x7F) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  char buf[8];
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+      ++p;
+      continue;
+    }
+    switch (c) {
+      case '\n':
+        out += "\\n";
+        ++p;
+        continue;
+      case '\r':
+        out += "\\r";
+        ++p;
+        continue;
+      case '\t':
+        out += "\\t";
+        ++p;
+        continue;
+      default: break;
+    }
+    if (c < 0x80) {  // the other C0 controls and DEL
+      std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(c));
+      out += buf;
+      ++p;
+      continue;
+    }
+    const size_t n = utf8_length(p, end);
+    if (n == 0) {  // not UTF-8: the raw byte could start a C1 sequence on some terminals
+      std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(c));
+      out += buf;
+      ++p;
+    } else if (n == 2 && c == 0xC2 && p[1] < 0xA0) {  // U+0080..U+009F, the C1 controls
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(p[1]));
+      out += buf;
+      p += 2;
+    } else {
+      out.append(reinterpret_cast<const char*>(p), n);
+      p += n;
+    }
+  }
+  return out;
+}
 
 void write(Level level, std::string_view message) {
   State& s = state();
+  std::string escaped;
+  if (needs_escape(message)) {
+    escaped = escape(message);
+    message = escaped;
+  }
   if (level >= s.stderr_level) {
     std::fprintf(stderr, "[%s] %.*s\n", level_name(level), static_cast<int>(message.size()), message.data());
   }

@@ -1,5 +1,7 @@
 // The game's log: one line per message on standard error, with a level, and an optional
-// in-memory sink that tests (and the developer overlay) read.
+// in-memory sink that tests (and the developer overlay) read. Messages often carry text from
+// outside (file names, addresses, arguments), so every line is escaped before anyone sees it:
+// one message is always one line and can never drive the terminal.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,11 @@ namespace fw::log {
 enum class Level { Debug, Info, Warning, Error };
 
 void write(Level level, std::string_view message);
+
+// `text` with every control character (C0, DEL and the C1 range) and every byte that is not
+// part of valid UTF-8 written as a visible escape (\n, \t, \x1b, \u009b), so the result holds
+// no line break and nothing a terminal would act on. Printable text is kept as it is.
+std::string escape(std::string_view text);
 
 inline void debug(std::string_view m) { write(Level::Debug, m); }
 inline void info(std::string_view m) { write(Level::Info, m); }

@@ -5,10 +5,47 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "framework/core/Log.h"
+#include "framework/io/SafeFiles.h"
 
 namespace fw {
+
+namespace {
+
+// An SDL stream that collects what is written into a string, so the PNG can be written to its
+// file atomically once it is whole.
+struct Buffer {
+  std::string bytes;
+  size_t pos = 0;
+};
+Buffer& buffer_of(SDL_RWops* rw) { return *static_cast<Buffer*>(rw->hidden.unknown.data1); }
+Sint64 buffer_size(SDL_RWops* rw) { return static_cast<Sint64>(buffer_of(rw).bytes.size()); }
+Sint64 buffer_seek(SDL_RWops* rw, Sint64 offset, int whence) {
+  Buffer& b = buffer_of(rw);
+  const Sint64 base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.pos)
+                                              : static_cast<Sint64>(b.bytes.size());
+  if (base + offset < 0) return SDL_SetError("seek before the start");
+  b.pos = static_cast<size_t>(base + offset);
+  return static_cast<Sint64>(b.pos);
+}
+size_t buffer_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t buffer_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  Buffer& b = buffer_of(rw);
+  const size_t n = size * count;
+  if (b.bytes.size() < b.pos + n) b.bytes.resize(b.pos + n);
+  std::memcpy(b.bytes.data() + b.pos, data, n);
+  b.pos += n;
+  return count;
+}
+int buffer_close(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
 
 void Image::flip_vertical() {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
@@ -52,10 +89,28 @@ bool save_png(const Image& source, const std::filesystem::path& path) {
     log::error(std::string("screenshot: cannot prepare the image: ") + SDL_GetError());
     return false;
   }
-  const int rc = IMG_SavePNG(surface, path.c_str());
+  Buffer png;
+  SDL_RWops* rw = SDL_AllocRW();
+  int rc = -1;
+  if (rw) {
+    rw->size = buffer_size;
+    rw->seek = buffer_seek;
+    rw->read = buffer_read;
+    rw->write = buffer_write;
+    rw->close = buffer_close;
+    rw->hidden.unknown.data1 = &png;
+    rc = IMG_SavePNG_RW(surface, rw, 1);
+  }
   SDL_FreeSurface(surface);
-  if (rc != 0) {
-    log::error("screenshot: cannot write " + path.string() + ": " + IMG_GetError());
+  if (rc != 0 || png.bytes.empty()) {
+    log::error("screenshot: cannot encode " + path.string() + ": " + IMG_GetError());
+    return false;
+  }
+  // A screenshot never replaces anything but a file: writing "over" /dev/full or a link would
+  // replace the device or the link itself.
+  const files::WriteResult written = files::write_atomically(path, png.bytes, files::InTheWay::Refuse);
+  if (!written.ok) {
+    log::error("screenshot: cannot write " + path.string() + ": " + written.why);
     return false;
   }
   return true;

@@ -40,8 +40,9 @@ std::optional<Value> RecordStore::read(std::string_view name) const {
 
 bool RecordStore::exists(std::string_view name) const {
   if (!valid_name(name)) return false;
+  // What a link points at does not count: a record is a file of its own.
   std::error_code ec;
-  return std::filesystem::is_regular_file(path_of(name), ec);
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(path_of(name), ec));
 }
 
 }  // namespace fw

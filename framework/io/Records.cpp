@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "framework/core/Log.h"
+#include "framework/core/Notice.h"
+#include "framework/io/SafeFiles.h"
 
 namespace fw::records {
 namespace {
@@ -344,58 +346,6 @@ bool resolve(Value& v, std::string& why) {
   return true;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Files
-
-std::string errno_text(int err) { return std::strerror(err); }
-
-bool write_all(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-void sync_directory(const std::filesystem::path& dir) {
-  const std::string d = dir.empty() ? std::string(".") : dir.string();
-  const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // some file systems refuse this; the rename has happened either way
-  ::close(fd);
-}
-
-// Renames from → to unless `to` exists. Returns 0, EEXIST, or another errno.
-int rename_no_replace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  const int err = errno;
-  if (err != EINVAL && err != ENOSYS) return err;
-  // File systems without RENAME_NOREPLACE: check, then rename (one thread touches the folder).
-  struct stat st;
-  if (::lstat(to.c_str(), &st) == 0) return EEXIST;
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// Moves a damaged record to PATH.corrupt, PATH.corrupt.1, ...; returns where it went or "".
-std::string move_aside(const std::string& path, std::string& error) {
-  for (int i = 0; i < 1000; ++i) {
-    const std::string target = path + ".corrupt" + (i == 0 ? std::string() : "." + std::to_string(i));
-    const int err = rename_no_replace(path, target);
-    if (err == 0) return target;
-    if (err != EEXIST) {
-      error = errno_text(err);
-      return "";
-    }
-  }
-  error = "too many earlier .corrupt files";
-  return "";
-}
-
 }  // namespace
 
 std::string encode(const Value& v, std::string* why, const Limits& limits) {
@@ -443,47 +393,45 @@ bool write_file(const std::filesystem::path& path, const Value& v, const Limits&
     log::error("record " + p + " not written: " + why);
     return false;
   }
-  const std::string tmp = p + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log::warn("record " + p + " not written: cannot create " + tmp + ": " + errno_text(errno));
-    return false;
+  const files::WriteResult written = files::write_atomically(path, text, files::InTheWay::MoveAside);
+  if (written.ok) return true;
+  log::warn("record " + p + " not written: " + written.why);
+  if (written.blocked) {
+    // Every later save of this record fails the same way until the player clears it.
+    notice::tell_once("blocked:" + p, "Your progress cannot be saved to " + log::escape(p) +
+                                          ": something that is not a save file is in its way and could not "
+                                          "be moved. Move it out of the game's data folder to save again.");
   }
-  bool ok = write_all(fd, text.data(), text.size());
-  int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(tmp.c_str(), p.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    log::warn("record " + p + " not written: " + errno_text(err));
-    return false;
-  }
-  sync_directory(path.parent_path());
-  return true;
+  return false;
 }
 
 std::optional<Value> read_file(const std::filesystem::path& path, const Limits& limits) {
   const std::string p = path.string();
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR)
-      log::warn("record " + p + " cannot be opened: " + errno_text(errno));
-    return std::nullopt;
+  const files::OpenedForRead opened = files::open_regular(p);
+  switch (opened.kind) {
+    case files::Kind::Regular: break;
+    case files::Kind::Missing: return std::nullopt;
+    case files::Kind::Error:
+      log::warn("record " + p + " cannot be opened: " + std::strerror(opened.error));
+      return std::nullopt;
+    default: {
+      // Never read (or later written) through: kept aside like a damaged record.
+      std::string move_error;
+      const std::string kept = files::move_aside(p, &move_error);
+      if (!kept.empty())
+        log::error("record " + p + " is " + files::describe(opened.kind) + ", not a file; kept as " + kept);
+      else
+        log::error("record " + p + " is " + files::describe(opened.kind) +
+                   ", not a file; could not move it aside: " + move_error);
+      return std::nullopt;
+    }
   }
+  const int fd = opened.fd;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
-    log::warn("record " + p + " is not a regular file");
+    log::warn("record " + p + " cannot be read: " + std::strerror(err));
     return std::nullopt;
   }
 
@@ -502,7 +450,7 @@ std::optional<Value> read_file(const std::filesystem::path& path, const Limits& 
       if (n < 0) {
         if (errno == EINTR) continue;
         read_failed = true;
-        why = errno_text(errno);
+        why = std::strerror(errno);
         break;
       }
       if (n == 0) break;
@@ -524,7 +472,7 @@ std::optional<Value> read_file(const std::filesystem::path& path, const Limits& 
   }
 
   std::string move_error;
-  const std::string kept = move_aside(p, move_error);
+  const std::string kept = files::move_aside(p, &move_error);
   if (!kept.empty()) {
     log::error("record " + p + " is damaged (" + why + "); kept as " + kept);
   } else {

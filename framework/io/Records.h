@@ -33,14 +33,18 @@ std::string encode(const Value& v, std::string* why = nullptr, const Limits& lim
 // (syntax, not UTF-8, duplicate key, out-of-range number, malformed reserved form, limits).
 std::optional<Value> decode(std::string_view text, std::string* why = nullptr, const Limits& limits = {});
 
-// Writes atomically: PATH.tmp is written, flushed and synced, then renamed over PATH and the
-// directory synced. On any failure returns false (with a log line) and PATH is left as it was.
+// Writes atomically (fw::files::write_atomically): a fresh PATH.tmp is written and synced, then
+// renamed over PATH and the directory synced. Anything other than a file at PATH is moved
+// aside first (PATH.corrupt...). On any failure returns false with a log line; PATH is left as
+// it was, unless only the final sync of the folder failed. When something in the way cannot be
+// moved, the player is told once (fw::notice).
 bool write_file(const std::filesystem::path& path, const Value& v, const Limits& limits = {});
 
 // Reads PATH. A missing file gives nullopt without a word. A file that exists but cannot be
 // decoded gives nullopt too; it is moved aside as PATH.corrupt (or PATH.corrupt.1, .2, ... so
 // that an earlier one is never replaced) and one error line names the file, the reason and
-// where it was kept.
+// where it was kept. Something other than a regular file at PATH (a link, a FIFO, a device, a
+// folder) is never opened or followed: it is moved aside and reported the same way.
 std::optional<Value> read_file(const std::filesystem::path& path, const Limits& limits = {});
 
 }  // namespace fw::records

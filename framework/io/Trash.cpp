@@ -1,19 +1,45 @@
 #include "framework/io/Trash.h"
 
 #include <gio/gio.h>
+#include <sys/stat.h>
 
 #include "framework/core/Log.h"
+#include "framework/io/UserData.h"
 
 namespace fw {
 
-bool Trash::move_to_trash(const std::filesystem::path& path) {
-  if (!path.is_absolute()) {
-    log::error("trash: refusing a relative path: " + path.string());
+namespace {
+
+bool has_dot_parts(const std::filesystem::path& p) {
+  for (const auto& part : p)
+    if (part == "." || part == "..") return true;
+  return false;
+}
+
+}  // namespace
+
+bool Trash::move_to_trash(const std::filesystem::path& path) { return move_to_trash(path, UserData::dir()); }
+
+bool Trash::move_to_trash(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::string shown = path.string();
+  if (!path.is_absolute() || folder.empty() || !folder.is_absolute()) {
+    log::error("trash: refusing " + shown + ": not an absolute path in the data folder");
     return false;
   }
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-    log::error("trash: no such file: " + path.string());
+  std::filesystem::path inside = folder.lexically_normal();
+  if (inside.filename().empty()) inside = inside.parent_path();  // "DIR/" names DIR
+  if (has_dot_parts(path) || path.filename().empty() || path.parent_path() != inside) {
+    log::error("trash: refusing " + shown + ": only files directly inside " + folder.string() +
+               " are trashed");
+    return false;
+  }
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) {
+    log::error("trash: no such file: " + shown);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    log::error("trash: refusing " + shown + ": not a regular file");
     return false;
   }
   GFile* file = g_file_new_for_path(path.c_str());
@@ -23,7 +49,7 @@ bool Trash::move_to_trash(const std::filesystem::path& path) {
   if (!ok) {
     const bool unsupported = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED);
     log::error(std::string(unsupported ? "trash: this system has no trash for " : "trash: cannot move ") +
-               path.string() + (error ? std::string(": ") + error->message : std::string()));
+               shown + (error ? std::string(": ") + error->message : std::string()));
     if (error) g_error_free(error);
     return false;
   }

@@ -1,4 +1,5 @@
 #include "game/TableContent/CondimentsAreaOrder.h"
+#include "framework/scene/NamedChild.h"
 
 #include "game/GameProgram.h"
 #include "framework/scene/SceneTree.h"
@@ -25,7 +26,7 @@ void CondimentsAreaOrder::enter_tree() {
     shown = true;
     game_program().display_notif("condiment_notif");
   }
-  if (fw::Node* slot = find("Condiments1"))
+  if (fw::Node* slot = fw::child<fw::Node>(*this, "Condiments1"))
     food_visual::place(*tree(), *slot, "game/foods/CondimentVisual", image.as_text(), kScale);
 }
 

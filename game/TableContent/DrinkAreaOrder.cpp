@@ -1,4 +1,5 @@
 #include "game/TableContent/DrinkAreaOrder.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
@@ -15,7 +16,7 @@ DrinkAreaOrder::DrinkAreaOrder(std::string name) : fw::Control(std::move(name)) 
 void DrinkAreaOrder::enter_tree() {
   globals().save_bowl_pattern["drink"] = fw::Value::List{};
   const fw::Value image = ingredients_manager().generate_order_pattern("Drink");
-  fw::Node* anchor = find("Anchor");
+  fw::Node* anchor = fw::child<fw::Node>(*this, "Anchor");
   if (image.is_text() && anchor)
     food_visual::place(*tree(), *anchor, "game/foods/DrinkVisual", image.as_text());
 }

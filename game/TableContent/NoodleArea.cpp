@@ -1,4 +1,5 @@
 #include "game/TableContent/NoodleArea.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/ui/BaseButton.h"
 #include "game/GameProgram.h"
@@ -13,7 +14,7 @@ NoodleArea::NoodleArea(std::string name)
 
 void NoodleArea::ready() {
   IngredientArea::ready();
-  pot_ = find_as<Pot>("CookingArea/Pot");
+  pot_ = fw::child<Pot>(*this, "CookingArea/Pot");
 }
 
 void NoodleArea::process(double dt) {

@@ -1,4 +1,5 @@
 #include "framework/scene/SceneTree.h"
+#include "framework/scene/NamedChild.h"
 #include "game/TableContent/NoodleAreaOrder.h"
 
 #include "game/IngredientsManager.h"
@@ -13,7 +14,7 @@ NoodleAreaOrder::NoodleAreaOrder(std::string name) : fw::Control(std::move(name)
 
 void NoodleAreaOrder::enter_tree() {
   const fw::Value image = ingredients_manager().generate_order_pattern("Noodle");
-  fw::Node* anchor = find("Anchor");
+  fw::Node* anchor = fw::child<fw::Node>(*this, "Anchor");
   if (image.is_text() && anchor)
     food_visual::place(*tree(), *anchor, "game/foods/CondimentVisual", image.as_text());
 }

@@ -1,4 +1,5 @@
 #include "game/TableContent/OrderArea.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/SceneTree.h"
 #include "game/BowlManager.h"
@@ -18,7 +19,7 @@ void OrderArea::enter_tree() {
 }
 
 void OrderArea::new_order_bowl() {
-  fw::Node* anchor = find("Anchor");
+  fw::Node* anchor = fw::child<fw::Node>(*this, "Anchor");
   if (!anchor || !tree()) return;
   if (auto order = tree()->registry().instance(kOrderScene)) anchor->add_child(std::move(order));
 }

@@ -1,4 +1,5 @@
 #include "game/TableContent/OrderBowlPattern.h"
+#include "framework/scene/NamedChild.h"
 
 #include <cstdlib>
 
@@ -52,25 +53,25 @@ void OrderBowlPattern::enter_tree() {
   if (!accuracy_.connected())
     accuracy_ =
         player_manager().order_accuracy.connect([this](const std::string& rating) { close(rating); }, this);
-  if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer"); anim && !finished_.connected())
+  if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "AnimationPlayer"); anim && !finished_.connected())
     finished_ = anim->animation_finished.connect(
         [this](const std::string& name) { on_animation_finished(name); }, this);
 }
 
 void OrderBowlPattern::close(const std::string& rating) {
   if (is_queued_for_deletion()) return;
-  if (auto* bar = find_as<TimeOut>("Card/TimeOut")) {
+  if (auto* bar = fw::child<TimeOut>(*this, "Card/TimeOut")) {
     if (fw::Timer* t = bar->timer()) t->set_paused(true);
     bar->queue_free();
   }
-  if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play("close");
+  if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "AnimationPlayer")) anim->play("close");
   // A stamp in green for a good bowl, in red below four fifths.
   const fw::Color ink = std::atoi(rating.c_str()) >= 80 ? kStampGood : kStampBad;
-  if (auto* label = find_as<fw::Label>("Card/Accuracy")) {
+  if (auto* label = fw::child<fw::Label>(*this, "Card/Accuracy")) {
     label->set_text(rating);
     label->set_font_color_override(ink);
   }
-  if (auto* stamp = find_as<fw::Panel>("Card/Stamp")) stamp->set_style_override(stamp_style(ink));
+  if (auto* stamp = fw::child<fw::Panel>(*this, "Card/Stamp")) stamp->set_style_override(stamp_style(ink));
 }
 
 void OrderBowlPattern::on_animation_finished(const std::string& name) {

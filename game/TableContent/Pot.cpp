@@ -1,4 +1,5 @@
 #include "game/TableContent/Pot.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/scene/Timer.h"
@@ -14,11 +15,11 @@ namespace game {
 Pot::Pot(std::string name) : fw::Control(std::move(name)) {}
 
 void Pot::ready() {
-  pot_image_ = find_as<fw::Control>("PotImage");
-  cooking_image_ = find_as<fw::Control>("CookingImage");
-  serve_ = dynamic_cast<fw::BaseButton*>(find("PotImage/Serve"));
-  timer_ = find_as<fw::Timer>("CookingTimer");
-  bar_ = find_as<fw::ProgressBar>("CookingImage/CookingBar");
+  pot_image_ = fw::child<fw::Control>(*this, "PotImage");
+  cooking_image_ = fw::child<fw::Control>(*this, "CookingImage");
+  serve_ = fw::child<fw::BaseButton>(*this, "PotImage/Serve");
+  timer_ = fw::child<fw::Timer>(*this, "CookingTimer");
+  bar_ = fw::child<fw::ProgressBar>(*this, "CookingImage/CookingBar");
   // The hint and the sounds belong to the noodle area around the pot.
   if (Node* area = find("../..")) {
     hint_ = area->find_as<fw::CanvasItem>("MiniTutorial");

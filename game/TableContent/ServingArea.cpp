@@ -1,4 +1,5 @@
 #include "game/TableContent/ServingArea.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/SceneTree.h"
 #include "framework/scene/Timer.h"
@@ -17,12 +18,12 @@ ServingArea::ServingArea(std::string name) : fw::Control(std::move(name)) {
 }
 
 void ServingArea::ready() {
-  serve_ = dynamic_cast<fw::BaseButton*>(find("ServeBtn"));
-  reset_ = dynamic_cast<fw::BaseButton*>(find("ResetBtn"));
-  serve_bar_ = find_as<fw::ProgressBar>("ServeBtn/CDprogress");
-  reset_bar_ = find_as<fw::ProgressBar>("ResetBtn/CDprogress");
-  serve_cd_ = find_as<fw::Timer>("ServeBtn/CD_serve_btn");
-  reset_cd_ = find_as<fw::Timer>("ResetBtn/CD");
+  serve_ = fw::child<fw::BaseButton>(*this, "ServeBtn");
+  reset_ = fw::child<fw::BaseButton>(*this, "ResetBtn");
+  serve_bar_ = fw::child<fw::ProgressBar>(*this, "ServeBtn/CDprogress");
+  reset_bar_ = fw::child<fw::ProgressBar>(*this, "ResetBtn/CDprogress");
+  serve_cd_ = fw::child<fw::Timer>(*this, "ServeBtn/CD_serve_btn");
+  reset_cd_ = fw::child<fw::Timer>(*this, "ResetBtn/CD");
   if (tree()) show_hide_ = dynamic_cast<fw::BaseButton*>(tree()->first_tagged("ShowHideBtn"));
   for (auto [bar, timer] : {std::pair{serve_bar_, serve_cd_}, std::pair{reset_bar_, reset_cd_}}) {
     if (!bar || !timer) continue;

@@ -1,4 +1,5 @@
 #include "game/TableContent/TableContent.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/ui/BaseButton.h"
@@ -13,9 +14,9 @@ TableContent::TableContent(std::string name) : fw::Control(std::move(name)) {
 }
 
 void TableContent::ready() {
-  body_ = find_as<fw::Control>("Body");
-  button_ = dynamic_cast<fw::BaseButton*>(find("Button"));
-  anim_ = find_as<fw::AnimationPlayer>("Anim");
+  body_ = fw::child<fw::Control>(*this, "Body");
+  button_ = fw::child<fw::BaseButton>(*this, "Button");
+  anim_ = fw::child<fw::AnimationPlayer>(*this, "Anim");
   if (button_) button_->pressed.connect([this] { toggle(); }, this);
 }
 

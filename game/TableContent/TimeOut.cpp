@@ -1,4 +1,5 @@
 #include "game/TableContent/TimeOut.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/render/Canvas.h"
 #include "framework/scene/AnimationPlayer.h"
@@ -16,7 +17,7 @@ TimeOut::TimeOut(std::string name) : fw::ProgressBar(std::move(name)) {
   value_changed.connect([this](double v) { check_warnings(v); }, this);
 }
 
-fw::Timer* TimeOut::timer() const { return find_as<fw::Timer>("Timer"); }
+fw::Timer* TimeOut::timer() const { return fw::child<fw::Timer>(*this, "Timer"); }
 
 void TimeOut::set_shake(fw::Vec2 offset) {
   if (!rest_known_) {
@@ -59,8 +60,8 @@ void TimeOut::process(double) {
 
 void TimeOut::check_warnings(double value) {
   if (!half_value || !one_fourth_value) return;
-  auto* anim = find_as<fw::AnimationPlayer>("Anim");
-  auto* shake = find_as<fw::AnimationPlayer>("ShakeAnim");
+  auto* anim = fw::child<fw::AnimationPlayer>(*this, "Anim");
+  auto* shake = fw::child<fw::AnimationPlayer>(*this, "ShakeAnim");
   if (value <= *one_fourth_value && !played_first_animation) {
     played_first_animation = true;
     if (anim) anim->play("third_value");

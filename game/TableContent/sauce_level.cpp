@@ -1,4 +1,5 @@
 #include "game/TableContent/sauce_level.h"
+#include "framework/scene/NamedChild.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,11 +126,11 @@ void sauce_level::enter_tree() {
   for (const auto& [soup, share] : sauce_temp_dict.as_table())
     if (Value* entry = order.as_table().find(soup)) (*entry)["amount"] = share;
 
-  if (auto* chart = find_as<SauceLevel>("SauceLevel")) chart->display_value(sauce_level_table);
+  if (auto* chart = fw::child<SauceLevel>(*this, "SauceLevel")) chart->display_value(sauce_level_table);
 }
 
 void sauce_level::process(double) {
-  if (auto* bar = find_as<fw::ProgressBar>("ProgressBar")) bar->set_modulate(kBarTint);
+  if (auto* bar = fw::child<fw::ProgressBar>(*this, "ProgressBar")) bar->set_modulate(kBarTint);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/figures/CustomerFigure.h"
+#include "framework/scene/NamedChild.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ using fw::Sprite;
 using fw::Vec2;
 
 void CustomerFigure::ready() {
-  auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer");
+  auto* anim = fw::child<fw::AnimationPlayer>(*this, "AnimationPlayer");
   if (!anim) return;
   anim->animation_finished.connect(
       [anim](const std::string& name) {

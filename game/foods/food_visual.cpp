@@ -1,4 +1,5 @@
 #include "game/foods/food_visual.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/SceneTree.h"
@@ -27,7 +28,7 @@ void food_visual::apply_scale() {
 }
 
 void food_visual::ready() {
-  if (auto* anim = find_as<fw::AnimationPlayer>("Pop")) anim->play("pop");
+  if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "Pop")) anim->play("pop");
 }
 
 std::unique_ptr<food_visual> food_visual::build(std::unique_ptr<food_visual> visual, fw::Vec2 size,

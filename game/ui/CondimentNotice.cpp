@@ -1,4 +1,5 @@
 #include "game/ui/CondimentNotice.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/SceneTree.h"
@@ -31,7 +32,7 @@ CondimentNotice::CondimentNotice(std::string name) : fw::CanvasLayer(std::move(n
 void CondimentNotice::enter_tree() {
   if (!subscription_.connected())
     subscription_ = game_program().display_condiment_notif.connect([this] { show_notice(); }, this);
-  if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer"); anim && !finished_.connected())
+  if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "AnimationPlayer"); anim && !finished_.connected())
     finished_ = anim->animation_finished.connect(
         [this](const std::string& name) { on_animation_finished(name); }, this);
 }
@@ -42,7 +43,7 @@ void CondimentNotice::show_notice() {
   showing_ = true;
 
   // The condiments the player has now, so the notice shows what to look for.
-  if (fw::Node* row = find("Root/Card/Condiments")) {
+  if (fw::Node* row = fw::child<fw::Node>(*this, "Root/Card/Condiments")) {
     while (row->child_count() > 0) row->remove_child(row->child(row->child_count() - 1));
     const fw::Value unlocked = ingredients_manager().check_unlock_items("Condiment");
     const fw::Value& images = ingredients_manager().ingredients;
@@ -55,10 +56,10 @@ void CondimentNotice::show_notice() {
       row->add_child(std::move(icon));
     }
   }
-  if (auto* root = find_as<fw::Control>("Root")) root->show();
+  if (auto* root = fw::child<fw::Control>(*this, "Root")) root->show();
   // Enter or Space answers it too.
-  if (auto* ok = find_as<fw::Control>("Root/Card/Ok")) ok->grab_focus();
-  if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play("intro");
+  if (auto* ok = fw::child<fw::Control>(*this, "Root/Card/Ok")) ok->grab_focus();
+  if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "AnimationPlayer")) anim->play("intro");
   pause_override_ = tree()->paused();
   tree()->set_paused(true);
 }
@@ -66,14 +67,14 @@ void CondimentNotice::show_notice() {
 void CondimentNotice::dismiss() {
   if (!showing_) return;
   showing_ = false;
-  if (auto* anim = find_as<fw::AnimationPlayer>("AnimationPlayer")) anim->play_backwards("intro");
-  if (auto* ok = find_as<fw::Control>("Root/Card/Ok")) ok->release_focus();
+  if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "AnimationPlayer")) anim->play_backwards("intro");
+  if (auto* ok = fw::child<fw::Control>(*this, "Root/Card/Ok")) ok->release_focus();
   if (tree() && !pause_override_) tree()->set_paused(false);
 }
 
 void CondimentNotice::on_animation_finished(const std::string& name) {
   if (name != "intro" || showing_) return;
-  if (auto* root = find_as<fw::Control>("Root")) root->hide();
+  if (auto* root = fw::child<fw::Control>(*this, "Root")) root->hide();
 }
 
 std::unique_ptr<fw::Node> CondimentNotice::build_scene() {

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -312,9 +313,8 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndReportsFalse) {
   ASSERT_TRUE(sv().update_save());
   const std::string before = slurp("noodle1");
 
-  // The temporary file cannot be created: the data directory is as good as full.
-  std::filesystem::create_directory(dir / "noodle1.dat.tmp");
-  std::filesystem::create_directory(dir / "noodle1.dat.tmp" / "in_the_way");
+  // The record cannot be written: a key kept from before holds what no file can store.
+  sv().data["kept"] = std::numeric_limits<double>::infinity();
   g().set_mood(90);
   fw::log::Capture log;
   EXPECT_FALSE(sv().update_save());

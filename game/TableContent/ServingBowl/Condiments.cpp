@@ -1,4 +1,5 @@
 #include "framework/scene/SceneTree.h"
+#include "framework/scene/NamedChild.h"
 #include "game/TableContent/ServingBowl/Condiments.h"
 
 #include "game/BowlManager.h"
@@ -20,7 +21,7 @@ void Condiments::enter_tree() {
 
 void Condiments::add_condiment(const std::string& key) {
   if (!tree()) return;
-  fw::Node* slot = find("Condiments1");
+  fw::Node* slot = fw::child<fw::Node>(*this, "Condiments1");
   if (!slot || slot->child_count() > 0) return;
   const fw::Value& images = ingredients_manager().ingredients;
   food_visual::place(*tree(), *slot, "game/foods/CondimentVisual", images[key].as_text());

@@ -1,4 +1,5 @@
 #include "framework/scene/SceneTree.h"
+#include "framework/scene/NamedChild.h"
 #include "game/TableContent/ServingBowl/Drink.h"
 
 #include "game/BowlManager.h"
@@ -18,7 +19,7 @@ void Drink::enter_tree() {
 
 void Drink::add_drink(const std::string& key) {
   if (!tree()) return;
-  fw::Node* holder = find("Drink");
+  fw::Node* holder = fw::child<fw::Node>(*this, "Drink");
   if (!holder) return;
   const fw::Value& images = ingredients_manager().ingredients;
   food_visual::place(*tree(), *holder, "game/foods/DrinkVisual", images[key].as_text());

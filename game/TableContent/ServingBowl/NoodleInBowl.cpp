@@ -1,4 +1,5 @@
 #include "framework/scene/SceneTree.h"
+#include "framework/scene/NamedChild.h"
 #include "game/TableContent/ServingBowl/NoodleInBowl.h"
 
 #include "game/BowlManager.h"
@@ -20,7 +21,7 @@ void NoodleInBowl::enter_tree() {
 
 void NoodleInBowl::add_noodle(const std::string& key) {
   if (!tree()) return;
-  fw::Node* holder = find("Noodle");
+  fw::Node* holder = fw::child<fw::Node>(*this, "Noodle");
   if (!holder) return;
   const fw::Value& images = ingredients_manager().ingredients;
   food_visual::place(*tree(), *holder, "game/foods/NoodleVisual", images[key].as_text());

@@ -1,4 +1,5 @@
 #include "game/TableContent/ServingBowl/Sauces.h"
+#include "framework/scene/NamedChild.h"
 
 #include "framework/scene/SceneTree.h"
 #include "framework/ui/TextureProgress.h"
@@ -17,7 +18,7 @@ void Sauces::enter_tree() {
 }
 
 void Sauces::add_sauce(const std::string& visual_scene) {
-  fw::Node* holder = find("Sauce");
+  fw::Node* holder = fw::child<fw::Node>(*this, "Sauce");
   if (!holder || !tree()) return;
   if (holder->child_count() == 1) {
     // The tint is the blend of the previous unit: the soup bar blends after this display.

@@ -107,7 +107,10 @@ void sauce_level_for_serving_bowl::clear_levels() {
 
 double sauce_level_for_serving_bowl::value() const { return value_; }
 
-fw::ProgressBar* sauce_level_for_serving_bowl::bar() const { return find_as<fw::ProgressBar>("Bar"); }
+fw::ProgressBar* sauce_level_for_serving_bowl::bar() const {
+  // The level logic also runs without its bar (unit tests make the script alone).
+  return find_as<fw::ProgressBar>("Bar");
+}
 
 void sauce_level_for_serving_bowl::enter_tree() {
   value_ = 0.0;

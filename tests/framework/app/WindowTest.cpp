@@ -108,6 +108,13 @@ TEST(Executable, RendersTheGalleryAndWritesAFullCanvasScreenshot) {
     }
   EXPECT_GT(colours.size(), 200u) << "a real screen, not a blank one";
 
+  // A screenshot that cannot be written is a failure, not a success.
+  EXPECT_EQ(run_game("--data-dir '" + dir + "/data' --frames 3 --screenshot-at 2 /dev/full"), 1);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device is not replaced";
+  EXPECT_EQ(
+      run_game("--data-dir '" + dir + "/data' --frames 3 --screenshot-at 2 '" + dir + "/no/such/dir.png'"),
+      1);
+
   EXPECT_EQ(run_game("--frames 0"), 2) << "a bad argument exits with 2";
   EXPECT_EQ(run_game("--no-such-option"), 2);
   EXPECT_EQ(run_game("--data-dir '" + dir + "/data' --frames 2 --scene no/such/screen"), 2);

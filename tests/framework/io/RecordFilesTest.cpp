@@ -138,18 +138,8 @@ TEST_F(RecordFiles, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(records::write_file(p, Value(std::numeric_limits<double>::quiet_NaN())));
     EXPECT_TRUE(log.contains(p.string()));
   }
-  {  // the temporary file cannot be created (a folder sits in its place)
-    fs::create_directory(p.string() + ".tmp");
-    EXPECT_FALSE(records::write_file(p, Value("new")));
-    fs::remove(p.string() + ".tmp");
-  }
   EXPECT_EQ(slurp(p), before);
   EXPECT_EQ(listing(), std::vector<std::string>{"progress.dat"});
-
-  // The rename fails when the target is a folder; the temporary file is cleaned up.
-  fs::create_directory(path("folder.dat"));
-  EXPECT_FALSE(records::write_file(path("folder.dat"), Value(1)));
-  EXPECT_FALSE(fs::exists(path("folder.dat.tmp")));
 }
 
 TEST_F(RecordFiles, ReadOnlyDirectoryRefusesTheWriteAndKeepsTheOldFile) {
@@ -164,12 +154,6 @@ TEST_F(RecordFiles, ReadOnlyDirectoryRefusesTheWriteAndKeepsTheOldFile) {
   EXPECT_EQ(slurp(p), before);
   ::chmod(dir_.c_str(), 0755);
   EXPECT_EQ(listing(), std::vector<std::string>{"noodle2.dat"});
-}
-
-TEST_F(RecordFiles, AFolderInPlaceOfARecordIsNotMovedAside) {
-  fs::create_directory(path("slot.dat"));
-  EXPECT_FALSE(records::read_file(path("slot.dat")).has_value());
-  EXPECT_TRUE(fs::is_directory(path("slot.dat")));
 }
 
 TEST_F(RecordFiles, StoreNamesRecordsInItsDirectory) {

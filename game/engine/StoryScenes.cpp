@@ -1,0 +1,13 @@
+#include "game/engine/StoryScenes.h"
+
+#include "game/engine/StoryDebugger.h"
+#include "game/engine/StoryManager.h"
+
+namespace game {
+
+void register_story_scenes(fw::SceneRegistry& registry) {
+  registry.add(kStoryManagerId, [] { return StoryManager::build(); });
+  registry.add(StoryDebugger::kId, [] { return StoryDebugger::build(); });
+}
+
+}  // namespace game

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     window.fullscreen = cl.fullscreen.value_or(false);
     fw::App app(std::make_unique<fw::WindowedBackend>(window));
     app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
-constexpr const char* kTitle = "Ramen Counter";
+    constexpr const char* kTitle = "Ramen Counter";
     game::Intro::build() = {RC_VERSION, app.developer()};
     if (!app.open()) return 1;
     phase("window");

@@ -17,6 +17,7 @@
 
 namespace game {
 
+class Achievements;
 class SceneTransition;
 class Notification;
 
@@ -97,8 +98,9 @@ class Globals : public fw::Node {
   // The screen that was last asked for, or null.
   fw::Value next_scene;
   // Globals also hosts, as its own children, the transition overlay and the toast (made
-  // here) and the achievements tracker (added by its own element).
+  // here) and the achievements tracker (created at start-up).
   SceneTransition* transition() const { return transition_; }
+  Achievements* ACHIEVEMENTS = nullptr;
   // The toast, on its layer above every screen (made with Globals, so it is always there).
   Notification* toast = nullptr;
 
@@ -131,6 +133,9 @@ class Globals : public fw::Node {
   void reset();
   // Resets the whole play-through across the services.
   void reset_global();
+  // Reports that the ending `key` was reached: counts it in the progress record (announcing
+  // a newly reached achievement) and in the current slot's story block.
+  void update_progress(const std::string& key);
   // Asks for the screen `id` with the fade and unpauses the game at once. The veil closes
   // ("outro"), the screen is switched as it opens again ("intro"), so the new screen is already
   // in place while it lifts. A request while closing goes on closing toward the new target; one

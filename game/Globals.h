@@ -114,6 +114,10 @@ class Globals : public fw::Node {
   fw::Signal<bool, int> mood_added_value;
   // True when the preparation table is being put away, false when it comes back.
   fw::Signal<bool> hide_ui;
+  // The game's window lost the keyboard focus (the player switched away).
+  fw::Signal<> focus_lost;
+  // The player asked to quit the program; the executable ends the main loop.
+  fw::Signal<> quit_requested;
 
   // --- the mood property ---
   int mood() const { return mood_; }
@@ -153,6 +157,8 @@ class Globals : public fw::Node {
   // "screenshot" on any screen, paused or not; F11 or Alt+Enter for full screen.
   void handle_key(const fw::InputEvent& event);
 
+  // Quits the program at once (nothing is saved).
+  void quit_game() { quit_requested.emit(); }
   // Shows a toast (or queues it behind the one playing): the text, a title (null for none),
   // the placement's animation and an icon image (kept as it was when the file is missing).
   void notify(const std::string& text, const fw::Value& title = fw::Value(),

@@ -1,5 +1,6 @@
 #include "game/Registry.h"
 
+#include "game/Menu.h"
 #include "game/ShopScenes.h"
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
@@ -19,6 +20,7 @@ void register_all(fw::SceneRegistry& registry) {
   ShopDemo::register_in(registry);
   register_menu_dialogs(registry);
   Intro::register_in(registry);
+  Menu::register_in(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);

@@ -84,6 +84,7 @@ TEST_F(SlotsTest, ANewGameInAnEmptySlotIsWrittenAtOnceAndLeadsToTheTutorialOffer
   EXPECT_TRUE(slot_file(3));
   EXPECT_EQ((*sv().load_database("noodle3"))["savetitle"], Value("NORMAL JUL-3"));
   EXPECT_EQ(sv().save_name, "noodle3");
+  seconds(0.7);  // the screen changes behind the fade
   EXPECT_EQ(tree->current_scene_id(), "game/tutorial_option");
 }
 

@@ -129,7 +129,7 @@ TEST_F(DebugOverlayTest, TheOpenOverlayRebuildsItsReadoutsEveryFrameAndListsTheD
   auto* open = debug().find_as<fw::Button>("Labels/Screens/FrameThinner");
   ASSERT_NE(open, nullptr);
   click(open);
-  frames(2);
+  frames(42);  // the screen changes behind the fade
   ASSERT_NE(tree->current_scene(), nullptr);
   EXPECT_NE(dynamic_cast<game::FrameThinner*>(tree->current_scene()), nullptr);
 }

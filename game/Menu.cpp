@@ -23,6 +23,7 @@
 #include "game/ui/ElementMakers.h"
 #include "game/ui/HouseStyle.h"
 #include "game/ui/LoadMenu.h"
+#include "game/ui/Settings.h"
 #include "sound/Sound.h"
 
 namespace game {
@@ -71,7 +72,7 @@ fw::Label* Menu::version_label() const { return find_as<fw::Label>("Version"); }
 fw::Button* Menu::button(const std::string& name) const { return find_as<fw::Button>("Buttons/" + name); }
 game_mode* Menu::mode_panel() const { return find_as<game_mode>("game_mode"); }
 LoadMenu* Menu::load_menu() const { return find_as<LoadMenu>("LoadMenu"); }
-fw::Control* Menu::settings() const { return find_as<fw::Control>("Settings"); }
+Settings* Menu::settings() const { return find_as<Settings>("Settings"); }
 fw::AudioPlayer* Menu::hover_sound() const { return find_as<fw::AudioPlayer>("sfx"); }
 
 std::string Menu::version_text(const std::string& version, const std::string& version_name) {
@@ -120,14 +121,12 @@ void Menu::quit_pressed() {
 
 void Menu::settings_pressed() {
   sound().play_click();
-  fw::Control* panel = settings();
+  Settings* panel = settings();
   if (!panel) {
     fw::log::warn("the settings panel is not available");
     return;
   }
-  if (panel->visible()) return;
-  panel->show();
-  panel->set_modal(true);
+  if (!panel->showing) panel->show_settings(true);
 }
 
 void Menu::achievements_pressed() { globals().change_scene(kAchievementsId); }
@@ -212,8 +211,7 @@ std::unique_ptr<fw::Node> Menu::build_scene(fw::SceneRegistry& registry) {
     panel->set_name("game_mode");
     self->add_child(std::move(panel));
   }
-  if (std::unique_ptr<fw::Node> panel =
-          registry.has(kSettingsId) ? registry.instance(kSettingsId) : nullptr) {
+  if (std::unique_ptr<fw::Node> panel = registry.instance(Settings::kId)) {
     panel->set_name("Settings");
     self->add_child(std::move(panel));
   }

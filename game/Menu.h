@@ -19,6 +19,7 @@ class SceneRegistry;
 namespace game {
 
 class LoadMenu;
+class Settings;
 class game_mode;
 
 class Menu : public fw::Control {
@@ -27,8 +28,6 @@ class Menu : public fw::Control {
   static constexpr const char* kBackdrop = "assets/ui/menu/shop_front.png";
   static constexpr const char* kLogo = "assets/ui/menu/logo.png";
   static constexpr const char* kHoverSound = "assets/sounds/tap.wav";
-  // The settings panel, placed here when the registry has it.
-  static constexpr const char* kSettingsId = "game/ui/Settings";
   // The achievements gallery reached with Achievements.
   static constexpr const char* kAchievementsId = "game/ui/AchievementsGallery";
   // The story screen reached with Story; the button shows only once that screen is registered.
@@ -40,8 +39,7 @@ class Menu : public fw::Control {
   fw::Button* button(const std::string& name) const;
   game_mode* mode_panel() const;
   LoadMenu* load_menu() const;
-  // The settings panel, or null when none is registered.
-  fw::Control* settings() const;
+  Settings* settings() const;
   fw::AudioPlayer* hover_sound() const;
 
   // The version label's text for a version and version name: "V0.1.20_DEV".

@@ -25,6 +25,7 @@
 #include "game/IngredientButton.h"
 #include "game/LevelSignage.h"
 #include "game/SauceButton.h"
+#include "game/system/Save.h"
 #include "game/SpeechBox.h"
 #include "game/TableContent/IngredientArea.h"
 #include "game/TableContent/NoodleArea.h"
@@ -534,6 +535,7 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   if (speech) map->add_child(std::move(speech));
 
   auto* dialogs = map->add<fw::CanvasLayer>("Dialogs", 2);
+  dialogs->add_tag(Save::kNotInThumbnail);  // a save's picture shows the shop itself
   place(*dialogs, registry, "game/ui/CondimentNotice", "CondimentNotice", {0, 0});
   // The pause menu, with the pause button and the way back to the main menu.
   if (registry.has("game/ui/PauseMenu")) place(*map, registry, "game/ui/PauseMenu", "PauseMenu", {0, 0});

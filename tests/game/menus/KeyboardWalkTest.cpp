@@ -17,6 +17,7 @@
 #include "game/ui/PauseMenu.h"
 #include "game/ui/Prompt.h"
 #include "game/ui/SaveEntry.h"
+#include "game/ui/Settings.h"
 #include "game/ui/MenuFixture.h"
 
 namespace gametest {
@@ -140,15 +141,16 @@ TEST_F(KeyboardWalkTest, EveryMenuPanelAndDialogIsPlayableWithTheKeyboardAlone) 
   frames(30);
   EXPECT_FALSE(m->load_menu()->showing);
 
-  // The settings panel, where the game has one.
-  if (fw::Control* settings = m->settings()) {
-    ASSERT_NO_FATAL_FAILURE(press(m->button("Settings"), "Settings"));
-    frames(30);
-    ASSERT_NO_FATAL_FAILURE(expect_all_reachable(settings, "the settings panel"));
-    key(fw::keys::Escape);
-    frames(30);
-    EXPECT_FALSE(settings->is_visible_in_tree());
-  }
+  // The settings panel.
+  game::Settings* settings = m->settings();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NO_FATAL_FAILURE(press(m->button("Settings"), "Settings"));
+  frames(30);
+  EXPECT_TRUE(settings->showing);
+  ASSERT_NO_FATAL_FAILURE(expect_all_reachable(settings, "the settings panel"));
+  key(fw::keys::Escape);
+  frames(30);
+  EXPECT_FALSE(settings->showing);
 
   // The achievements gallery and back.
   ASSERT_NO_FATAL_FAILURE(press(m->button("Achievements"), "Achievements"));

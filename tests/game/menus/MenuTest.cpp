@@ -12,6 +12,7 @@
 #include "game/ui/LoadMenu.h"
 #include "game/ui/Prompt.h"
 #include "game/ui/SaveEntry.h"
+#include "game/ui/Settings.h"
 
 namespace gametest {
 namespace {
@@ -167,6 +168,13 @@ TEST_F(MainMenuTest, TheOtherButtonsOpenTheirPanelsAndScreens) {
   key(fw::keys::Escape);
   frames(30);
   EXPECT_FALSE(m->load_menu()->showing);
+
+  click(m->button("Settings"));
+  ASSERT_NE(m->settings(), nullptr);
+  EXPECT_TRUE(m->settings()->showing);
+  key(fw::keys::Escape);
+  frames(30);
+  EXPECT_FALSE(m->settings()->showing);
 
   int quits = 0;
   g().quit_requested.connect([&quits] { ++quits; });

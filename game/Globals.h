@@ -18,6 +18,7 @@
 namespace game {
 
 class Achievements;
+class Assists;
 class SceneTransition;
 class Notification;
 
@@ -101,6 +102,8 @@ class Globals : public fw::Node {
   // here) and the achievements tracker (created at start-up).
   SceneTransition* transition() const { return transition_; }
   Achievements* ACHIEVEMENTS = nullptr;
+  // The player's assists (their own record), read at start-up.
+  Assists* ASSISTS = nullptr;
   // The toast, on its layer above every screen (made with Globals, so it is always there).
   Notification* toast = nullptr;
 

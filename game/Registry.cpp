@@ -20,6 +20,7 @@
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
+#include "game/ui/Accessibility.h"
 #include "game/ui/MenuDialogs.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_menu_dialogs(registry);
   Intro::register_in(registry);
   Menu::register_in(registry);
+  Accessibility::register_in(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);

@@ -14,6 +14,7 @@
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
 #include "game/Services.h"
+#include "game/debug/Debug.h"
 #include "game/system/Achievements.h"
 #include "game/system/Save.h"
 #include "game/ui/Notification.h"
@@ -74,6 +75,7 @@ void Globals::update_progress(const std::string& key) {
     static constexpr const char* kNotFound = "save progress not found @ Globals";
     std::cout << kNotFound << std::endl;
     fw::log::debug(kNotFound);
+    dprint(kNotFound);
     return;
   }
   // Counted beside the scene and arc of the story block; the next save rebuilds the block.

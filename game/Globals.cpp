@@ -16,6 +16,7 @@
 #include "game/PlayerManager.h"
 #include "game/SceneTransition.h"
 #include "game/Services.h"
+#include "game/debug/Debug.h"
 #include "game/system/Achievements.h"
 #include "game/system/Assists.h"
 #include "game/system/Save.h"
@@ -102,6 +103,7 @@ void Globals::update_progress(const std::string& key) {
     static constexpr const char* kNotFound = "save progress not found @ Globals";
     std::cout << kNotFound << std::endl;
     fw::log::debug(kNotFound);
+    dprint(kNotFound);
     return;
   }
   // Counted beside the scene and arc of the story block; the next save rebuilds the block.

@@ -6,6 +6,7 @@
 #include "game/decision_boxes/buy_decision_box.h"
 #include "game/decision_boxes/description.h"
 #include "game/demos/Animation.h"
+#include "game/demos/DemoTitle.h"
 #include "game/demos/progress_base.h"
 #include "game/main/main.h"
 #include "game/system/FrameThinner.h"
@@ -39,6 +40,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_story_scenes(registry);
   // Developer tools.
   Debug::register_in(registry);
+  DemoTitle::register_in(registry);
   progress_base::register_in(registry);
   FrameThinner::register_in(registry);
   Animation::register_in(registry);

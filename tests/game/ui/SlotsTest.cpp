@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/Log.h"
+#include "game/debug/Debug.h"
 #include "game/ui/Confirmation.h"
 #include "framework/ui/TextureRect.h"
 #include "game/ui/NotifUI.h"
@@ -140,10 +141,12 @@ TEST_F(SlotsTest, WritingOverAnotherPlayThroughAsksFirstAndTrashesTheOldFile) {
 
 TEST_F(SlotsTest, ALoadThatFailsSaysSoAndKeepsThePanelAndTheCurrentSlot) {
   fw::log::Capture log;
+  g().developer_version = true;  // the line reaches the debug log too
   sv().save_name = "noodle2";
   game::LoadMenu* m = open(false, false);
   click(m->entry(1));
   EXPECT_TRUE(log.contains("Save failed to load."));
+  EXPECT_EQ(game::debug().log(), "Save failed to load.\n");
   EXPECT_TRUE(m->showing);
   EXPECT_EQ(sv().save_name, "noodle2");
   EXPECT_EQ(tree->current_scene_id(), "game/Menu");

@@ -27,7 +27,7 @@
 #include "game/Identity.h"
 #include "game/Services.h"
 #include "game/Registry.h"
-#include "game/demos/SkinGallery.h"
+#include "game/intro/Intro.h"
 #include "game/system/Save.h"
 #include "game/ui/HouseStyle.h"
 #include "main/CommandLine.h"
@@ -42,8 +42,8 @@
 namespace {
 
 constexpr const char* kProgram = "ramen-counter";
-// The first screen of the game, when it is registered; the skin gallery until then.
-constexpr const char* kBootScreen = "game/intro/Intro";
+// The first screen of the game.
+constexpr const char* kBootScreen = game::Intro::kId;
 
 // Counters only the app can read.
 void install_counters(fw::App& app) {
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     window.fullscreen = cl.fullscreen.value_or(false);
     fw::App app(std::make_unique<fw::WindowedBackend>(window));
     app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
+    game::Intro::build() = {RC_VERSION, app.developer()};
     if (!app.open()) {
       fw::tell_startup_failure(kProgram, title, title + " cannot open its window: " + SDL_GetError());
       return 1;
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     game::register_all(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    game::globals().capture_frame = [&app] { return app.capture(); };
     // Each save keeps a small picture of the shop beside its record, for the slot list.
     game::save().thumbnails = true;
     app.focus_lost.connect([] { game::globals().focus_lost.emit(); });
@@ -149,8 +151,7 @@ int main(int argc, char** argv) {
       game::globals().game_mode(*cl.difficulty);
     }
 
-    const std::string first =
-        cl.scene.value_or(app.tree().registry().has(kBootScreen) ? kBootScreen : game::SkinGallery::kId);
+    const std::string first = cl.scene.value_or(kBootScreen);
     if (!app.tree().set_current_scene(first)) {
       std::cerr << kProgram << ": no screen '" << first << "'\n";
       forget_counters();

@@ -9,6 +9,7 @@
 #include "game/engine/StoryScenes.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Prompt.h"
+#include "walkthrough/walkthrough.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void register_all(fw::SceneRegistry& registry) {
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
+  walkthrough::register_in(registry);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/Registry.h"
 
 #include "game/ShopScenes.h"
+#include "game/SimpleWalkthrough.h"
+#include "game/Tutorial.h"
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
@@ -22,6 +24,8 @@ void register_all(fw::SceneRegistry& registry) {
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
   walkthrough::register_in(registry);
+  SimpleWalkthrough::register_in(registry);
+  Tutorial::register_in(registry);
 }
 
 }  // namespace game

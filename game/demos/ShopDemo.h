@@ -14,7 +14,7 @@ namespace game {
 
 class ShopDemo : public fw::Node {
  public:
-  enum class Moment { LaterStage, Ticket, Pouring, Dressed, Rating };
+  enum class Moment { LaterStage, Ticket, Pouring, Dressed, Rating, BadBowl };
 
   explicit ShopDemo(Moment moment);
 

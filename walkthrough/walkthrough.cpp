@@ -226,6 +226,7 @@ void walkthrough::ready() {
 
 void walkthrough::change_phase(int phase) {
   current_phase = phase;
+  hint_quiet_ = false;
   if (phase >= 4 && bowl_manager().food_in_bowl > 0) toppings_learned_ = true;
   for (const auto& child : children()) {
     fw::Node* n = child.get();
@@ -274,6 +275,9 @@ std::vector<fw::Control*> walkthrough::phase_targets() const {
   std::vector<fw::Control*> out;
   fw::Node* s = screen();
   if (!s || current_phase < 1 || current_phase > 5) return out;
+  // Between orders (the judged one closing, a customer walking) nothing on the table is to be
+  // used, so nothing is ringed.
+  if (auto* serving = s->find_as<ServingArea>(kServingArea); serving && !serving->order_open()) return out;
   // With the table put away, the first thing to do is to bring it back.
   auto* body = s->find_as<fw::Control>(kBody);
   auto* table = s->find_as<fw::Control>(kTable);
@@ -306,11 +310,24 @@ std::vector<fw::Control*> walkthrough::phase_targets() const {
       break;
     }
     case 2: {
+      if (bowl_manager().sauce_fill_amount >= BowlManager::kFullSoupBar) {
+        // A bar filled again on a later order: the toppings hint is not shown twice, so the
+        // rings alone lead on to the toppings.
+        out = ordered("Foods");
+        break;
+      }
+      // The soups of the order still short of their share; all of them once none is.
       const Value& soups = pm.customer_sauce_fill_dict;
+      const Value& poured = bowl_manager().sauce_fill_dict;
+      std::vector<fw::Control*> ordered_soups;
       if (soups.is_table())
         for (const auto& [key, entry] : soups.as_table())
-          if (entry["amount"].as_int() > 0)
-            if (fw::Control* c = table_control(key)) out.push_back(c);
+          if (const int64_t wanted = entry["amount"].as_int(); wanted > 0)
+            if (fw::Control* c = table_control(key)) {
+              ordered_soups.push_back(c);
+              if (poured[key]["amount"].as_int() < wanted) out.push_back(c);
+            }
+      if (out.empty()) out = ordered_soups;
       break;
     }
     case 3: out = ordered("Foods"); break;
@@ -418,6 +435,13 @@ void walkthrough::process(double dt) {
   if (auto* rings = find_as<WalkthroughHighlight>("phase" + std::to_string(current_phase)))
     rings->targets = rects;
   place_hint(rects);
+  // The soups' hint no longer applies once the bar is full; it steps aside while the rings lead
+  // on to the toppings.
+  const bool quiet = current_phase == 2 && bowl_manager().sauce_fill_amount >= BowlManager::kFullSoupBar;
+  if (text_ && quiet != hint_quiet_) {
+    text_->set_visible(!quiet);
+    hint_quiet_ = quiet;
+  }
 }
 
 void walkthrough::on_timer() {

@@ -113,6 +113,8 @@ class walkthrough : public fw::Control, public WalkthroughPhases {
   // The toppings step has been done once since the walkthrough began, so a full soup bar no
   // longer leads to its hint (a refilled bar shows it once only).
   bool toppings_learned_ = false;
+  // The hint is stepped aside (phase 2 with the bar already full).
+  bool hint_quiet_ = false;
 };
 
 }  // namespace game

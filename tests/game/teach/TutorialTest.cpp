@@ -79,9 +79,9 @@ TEST_F(TutorialTest, ReturnLeavesForTheMenuFromAnySlide) {
     frames(1);
     tutorial = dynamic_cast<game::Tutorial*>(tree->current_scene());
     for (int i = 0; i < presses; ++i) click(button("Continue"));
-    g().next_scene = Value();
     click(button("Return"));
-    EXPECT_EQ(g().next_scene, Value("game/Menu"));
+    seconds(2);  // the fade closes and opens again
+    EXPECT_EQ(tree->current_scene_id(), "game/Menu");
   }
 }
 

@@ -370,7 +370,7 @@ void WindowedBackend::draw_software(bool whole) {
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (whole) partial_.invalidate();
   const std::vector<PixelBox>& boxes =
-      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh);
+      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_);
   canvas_->end_frame();
   if (boxes.empty()) {
     // The commands changed but not a pixel they draw (a move of a hundredth of a pixel).

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "framework/app/App.h"
 #include "framework/app/WindowDisplayServer.h"
@@ -242,10 +243,14 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: app.notify_focus_lost(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          held_.focus_lost(SDL_GetMouseState(nullptr, nullptr));
+          app.notify_focus_lost();
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
           suspended_ = true;
+          held_.focus_lost(SDL_GetMouseState(nullptr, nullptr));
           app.notify_focus_lost();
           break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -282,8 +287,13 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
         b = MouseButton::Middle;
       else
         break;
-      tree.push_input(InputEvent::mouse_button(window_to_canvas(e.button.x, e.button.y),
-                                               e.type == SDL_MOUSEBUTTONDOWN, b));
+      const Vec2 at = window_to_canvas(e.button.x, e.button.y);
+      const HeldButtons::Mask mask = SDL_BUTTON(e.button.button);
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        held_.pressed(mask);
+      else if (held_.release_needs_press(mask))
+        tree.push_input(InputEvent::mouse_button(at, true, b));
+      tree.push_input(InputEvent::mouse_button(at, e.type == SDL_MOUSEBUTTONDOWN, b));
       break;
     }
     case SDL_KEYDOWN:
@@ -327,7 +337,22 @@ bool WindowedBackend::pump_events(App& app) {
     else
       translate(app, e);
   }
+  restore_lost_presses(app);
   return keep_going;
+}
+
+void WindowedBackend::restore_lost_presses(App& app) {
+  // Asking for the real buttons is a round trip to the display server: only while a button
+  // is in doubt, and only once the window has the focus again.
+  if (!held_.watching() || !window_ || SDL_GetKeyboardFocus() != window_) return;
+  int x = 0, y = 0;
+  const HeldButtons::Mask believed = SDL_GetMouseState(&x, &y);
+  const HeldButtons::Mask lost = held_.poll(believed, SDL_GetGlobalMouseState(nullptr, nullptr));
+  const std::pair<HeldButtons::Mask, MouseButton> buttons[] = {{SDL_BUTTON_LMASK, MouseButton::Left},
+                                                               {SDL_BUTTON_RMASK, MouseButton::Right},
+                                                               {SDL_BUTTON_MMASK, MouseButton::Middle}};
+  for (const auto& [mask, button] : buttons)
+    if (lost & mask) app.tree().push_input(InputEvent::mouse_button(window_to_canvas(x, y), true, button));
 }
 
 void WindowedBackend::present(SceneTree& tree) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the shop screen costs the whole process, read from outside it while the real executable
-# runs in a real X window (Xvfb when there is no display) at the default 1280x720 on SDL's
-# software renderer:
+# runs in a real X window (Xvfb when there is no display) on SDL's software renderer: the
+# default 1280x720 window, or full screen on a screen of RC_BENCH_SIZE (say 3840x2160):
 #
 #   - first frame: wall-clock time from the exec to the first frame on the screen;
 #   - idle frame: CPU time of every thread of the process (the game, the sound mixer, SDL's
@@ -10,6 +10,7 @@
 #   - resident memory at the end of the idle frames.
 #
 #   bench/shop_process.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 5 runs)
+#   RC_BENCH_SIZE=1920x1080 bench/shop_process.sh
 #
 # CPU time is the sum of /proc/PID/task/*/schedstat (nanoseconds on a CPU) over the threads,
 # sampled by this script at the wall-clock moments the frames are due: the game keeps a steady
@@ -19,6 +20,13 @@
 set -euo pipefail
 
 default_runs=5
+size=${RC_BENCH_SIZE:-}
+view=(--windowed)
+if [[ -n "$size" ]]; then
+  [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "RC_BENCH_SIZE is WIDTHxHEIGHT, not '$size'" >&2; exit 2; }
+  export RC_BENCH_SCREEN=$size
+  view=(--fullscreen)
+fi
 # shellcheck source=bench/window.sh
 source "$(dirname "$0")/window.sh"
 
@@ -34,7 +42,7 @@ hold=${RC_BENCH_HOLD:-520,741,600,690}
 
 now_ns() { date +%s%N; }
 # Nanoseconds on a CPU, summed over the threads of process $1.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
 # Sleeps until the wall-clock time $1 (ns).
 sleep_until() {
   local left=$(($1 - $(now_ns)))
@@ -43,13 +51,13 @@ sleep_until() {
 }
 median() { sort -g | awk '{a[NR]=$1} END {if (!NR) print "nan"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
-echo "renderer: $RAMEN_COUNTER_RENDERER; window 1280x720; $runs runs; $exe"
+echo "renderer: $RAMEN_COUNTER_RENDERER; ${size:+full screen }${size:-window 1280x720}; $runs runs; $exe"
 : >"$data/first"; : >"$data/idle"; : >"$data/pour"; : >"$data/rss"
 for i in $(seq "$runs"); do
   rm -rf "$data/user"
   start=$(now_ns)
   RAMEN_COUNTER_BENCH=1 RAMEN_COUNTER_BENCH_HOLD="$hold" \
-    "$exe" --windowed --scene game/Map --difficulty normal --data-dir "$data/user" --frames 1260 \
+    "$exe" "${view[@]}" --scene game/Map --difficulty normal --data-dir "$data/user" --frames 1260 \
     >/dev/null 2>"$data/log" &
   pid=$!
   first=

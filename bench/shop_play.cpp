@@ -125,7 +125,9 @@ class Player {
   }
 
   // --- what is on the screen ---
-  fw::Node* map() { return tree().current_scene_id() == game::Globals::path_main_game ? tree().current_scene() : nullptr; }
+  fw::Node* map() {
+    return tree().current_scene_id() == game::Globals::path_main_game ? tree().current_scene() : nullptr;
+  }
   fw::Control* ticket() { return dynamic_cast<fw::Control*>(tree().first_tagged("bowl_order")); }
   std::string rating() {
     auto* l = ticket() ? ticket()->find_as<fw::Label>("Card/Accuracy") : nullptr;
@@ -188,7 +190,8 @@ class Player {
     std::vector<std::string> items = pm.customer_order_item;
     std::vector<std::pair<std::string, int>> soups;
     for (const auto& [soup, entry] : pm.customer_sauce_fill_dict.as_table())
-      if (const int units = static_cast<int>(entry["amount"].as_int()); units > 0) soups.push_back({soup, units});
+      if (const int units = static_cast<int>(entry["amount"].as_int()); units > 0)
+        soups.push_back({soup, units});
     const bool careful = rng_.randf() < 0.8;
     if (!careful && !items.empty()) items.erase(items.begin() + rng_.randi() % items.size());
 
@@ -202,7 +205,8 @@ class Player {
       if (map() && usable(pot->serve_button())) click(pot->serve_button());
     }
     for (const auto& [soup, units] : soups) {
-      if (fw::Control* b = ingredient(soup)) hold(b, careful ? units : units + static_cast<int>(rng_.randi_range(-15, 15)));
+      if (fw::Control* b = ingredient(soup))
+        hold(b, careful ? units : units + static_cast<int>(rng_.randi_range(-15, 15)));
     }
     for (const std::string& key : items) {
       if (key.rfind("Noodle", 0) == 0) continue;

@@ -202,8 +202,9 @@ void Gui::update_hover() {
   // A resting pointer over a still picture hovers what it did: the test is redone only when
   // the pointer moved, a press began or ended, or something moved, appeared or went away.
   update_layout(tree_.root());
-  const HoverInputs now{pointer_,      pointer_known_, mouse_focus_, Node::drawing_version(),
-                        Node::geometry_version(), tree_.paused()};
+  const HoverInputs now{
+      pointer_,      pointer_known_, mouse_focus_, Node::drawing_version(), Node::geometry_version(),
+      tree_.paused()};
   if (last_hover_ == now) return;
   last_hover_ = now;
   Control* c = nullptr;

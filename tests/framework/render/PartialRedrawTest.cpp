@@ -300,7 +300,8 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
                                  << (handed ? ", last list handed over" : "") << ": first at " << first_x
                                  << "," << first_y;
             if (previous) {
-              EXPECT_GT(piecemeal.canvas->reused_footprints(), 0u) << k.what << ": the ground is not probed again";
+              EXPECT_GT(piecemeal.canvas->reused_footprints(), 0u)
+                  << k.what << ": the ground is not probed again";
             }
           }
           EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";

@@ -106,15 +106,35 @@ TEST_F(HitTest, ARestingPointerHoversWhatComesUnderItAndIsNotTestedOverAStillScr
   auto* carried = holder->add<CountingBox>("Carried");
   carried->set_rect({0, 0, 100, 100});
   const Change changes[] = {
-      {"a control moves under it", [&] { other->set_position({0, 0}); }, "Other"},
-      {"the control on top is made smaller", [&] { other->set_size({10, 10}); }, "Under"},
-      {"the one on top grows again", [&] { other->set_size({100, 100}); }, "Other"},
+      {"a control moves under it",
+       [&] {
+         other->set_position({0, 0});
+       },
+       "Other"},
+      {"the control on top is made smaller",
+       [&] {
+         other->set_size({10, 10});
+       },
+       "Under"},
+      {"the one on top grows again",
+       [&] {
+         other->set_size({100, 100});
+       },
+       "Other"},
       {"it lets the pointer through", [&] { other->set_mouse_filter(fw::MouseFilter::Ignore); }, "Under"},
       {"it takes it again", [&] { other->set_mouse_filter(fw::MouseFilter::Stop); }, "Other"},
       {"the one beneath is drawn on top", [&] { under->set_z_index(1); }, "Under"},
       {"it is hidden", [&] { under->hide(); }, "Other"},
-      {"a node that is no control carries one under it", [&] { holder->set_position({0, 0}); }, "Carried"},
-      {"that node is scaled away from it", [&] { holder->set_scale({0.1, 0.1}); }, "Other"},
+      {"a node that is no control carries one under it",
+       [&] {
+         holder->set_position({0, 0});
+       },
+       "Carried"},
+      {"that node is scaled away from it",
+       [&] {
+         holder->set_scale({0.1, 0.1});
+       },
+       "Other"},
       {"the control left under it goes away", [&] { other->queue_free(); }, "none"},
   };
   for (const Change& c : changes) {

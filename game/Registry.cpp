@@ -1,12 +1,27 @@
 #include "game/Registry.h"
 
+#include "game/Menu.h"
 #include "game/ShopScenes.h"
+#include "game/debug/Debug.h"
+#include "game/decision_boxes/buy_decision_box.h"
+#include "game/decision_boxes/description.h"
+#include "game/demos/Animation.h"
+#include "game/demos/DemoTitle.h"
+#include "game/demos/progress_base.h"
+#include "game/main/main.h"
+#include "game/system/FrameThinner.h"
+#include "game/ui/GameLinks.h"
+#include "game/ui/Keycode.h"
+#include "game/ui/MainHUD.h"
+#include "game/ui/patreon_popup.h"
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/intro/Intro.h"
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
+#include "game/ui/Accessibility.h"
 #include "game/ui/MenuDialogs.h"
 
 namespace game {
@@ -17,9 +32,26 @@ void register_all(fw::SceneRegistry& registry) {
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
   register_menu_dialogs(registry);
+  Intro::register_in(registry);
+  Menu::register_in(registry);
+  Accessibility::register_in(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
+  // Developer tools.
+  Debug::register_in(registry);
+  DemoTitle::register_in(registry);
+  progress_base::register_in(registry);
+  FrameThinner::register_in(registry);
+  Animation::register_in(registry);
+  main::register_in(registry);
+  // Small dialogs and widgets.
+  GameLinks::register_in(registry);
+  patreon_popup::register_in(registry);
+  Keycode::register_in(registry);
+  MainHUD::register_in(registry);
+  description::register_in(registry);
+  buy_decision_box::register_in(registry);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "framework/core/Log.h"
 #include "framework/io/Trash.h"
+#include "framework/io/UserData.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/SceneRegistry.h"
 #include "framework/scene/SceneTree.h"
@@ -18,6 +19,7 @@
 #include "game/BowlManager.h"
 #include "game/Globals.h"
 #include "game/Services.h"
+#include "game/debug/Debug.h"
 #include "game/system/Save.h"
 #include "game/ui/Confirmation.h"
 #include "game/ui/DialogLook.h"
@@ -30,6 +32,12 @@ namespace game {
 using fw::Value;
 
 namespace {
+
+// A line of the panel's own: to the log, and to the debug log of a developer build.
+void log_line(const std::string& text) {
+  fw::log::info(text);
+  dprint(text);
+}
 
 constexpr fw::Vec2 kCard{1240, 940};
 
@@ -113,7 +121,7 @@ void LoadMenu::build_slot_list() {
     e->savecode = store.save_prefix + std::to_string(i);
     const std::optional<Value> record = store.load_database(e->savecode);
     if (record && record->is_table() && !record->as_table().empty())
-      e->show_record(i, *record, store.written_at(e->savecode));
+      e->show_record(i, *record, store.written_at(e->savecode), store.thumbnail_of(e->savecode));
     else
       e->show_empty(store.damaged_copy(e->savecode));
     if (fw::Button* trash = e->trash()) {
@@ -155,11 +163,11 @@ void LoadMenu::slot_clicked(const std::string& savecode) {
   globals().is_new_game = false;
   if (loaded) {
     show_panel(false);
-    fw::log::info("Save successfully loaded.");
+    log_line("Save successfully loaded.");
     save().save_name = savecode;
     saved.emit(true);
   } else {
-    fw::log::info("Save failed to load.");
+    log_line("Save failed to load.");
   }
   sound().play_click();
   build_slot_list();
@@ -195,7 +203,11 @@ bool LoadMenu::move_to_trash(const std::string& savecode) {
   const std::filesystem::path path = std::filesystem::absolute(save().get_save_path(savecode), ec);
   if (ec) return false;
   const std::filesystem::path folder = std::filesystem::absolute(save().data_dir(), ec);
-  return !ec && fw::Trash::move_to_trash(path, folder);
+  if (ec || !fw::Trash::move_to_trash(path, folder)) return false;
+  // The slot's picture goes with it, so a save restored from the trash comes back whole.
+  if (const std::string picture = save().thumbnail_of(savecode); !picture.empty())
+    if (!fw::Trash::move_to_trash(picture, folder)) fw::UserData::delete_file(picture);
+  return true;
 }
 
 void LoadMenu::save_trashed(SaveEntry* e) {
@@ -213,9 +225,9 @@ void LoadMenu::confirmation_yes() {
   if (move_to_trash(code)) {
     e->show_empty();
     if (fw::Button* trash = e->trash()) trash->set_disabled(true);
-    fw::log::info(code + " successfully deleted.");
+    log_line(code + " successfully deleted.");
   } else {
-    fw::log::info("Faield to delete " + code + ".");
+    log_line("Faield to delete " + code + ".");
   }
   active_save_node.reset();
   cshowing = false;

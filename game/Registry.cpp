@@ -18,6 +18,7 @@
 #include "game/ui/patreon_popup.h"
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
+#include "game/demos/TeachDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/intro/Intro.h"
 #include "game/scenes/GameEnding.h"
@@ -34,6 +35,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_order_scenes(registry);
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
+  TeachDemo::register_in(registry);
   register_menu_dialogs(registry);
   Intro::register_in(registry);
   Menu::register_in(registry);

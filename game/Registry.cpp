@@ -4,6 +4,7 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/demos/StoryDemo.h"
 #include "game/engine/StoryScenes.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Prompt.h"
@@ -18,6 +19,7 @@ void register_all(fw::SceneRegistry& registry) {
   Prompt::register_in(registry);
   NotifUI::register_in(registry);
   register_story_scenes(registry);
+  StoryDemo::register_in(registry);
 }
 
 }  // namespace game

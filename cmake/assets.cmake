@@ -77,6 +77,16 @@ foreach(pair "${RC_FONT_REGULAR};ui-regular.ttf" "${RC_FONT_BOLD};ui-bold.ttf")
   list(APPEND rc_asset_outputs ${RC_RES_DIR}/fonts/${to})
 endforeach()
 
+# The ending's font: Comfortaa's bold, rounder than the UI face, else the bold UI face.
+find_file(RC_FONT_END NAMES Comfortaa-Bold.ttf PATHS ${rc_font_dirs} PATH_SUFFIXES comfortaa NO_DEFAULT_PATH)
+if(NOT RC_FONT_END)
+  set(RC_FONT_END ${RC_FONT_BOLD})
+endif()
+add_custom_command(OUTPUT ${RC_RES_DIR}/assets/ui/font/end_dynamicfont.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy ${RC_FONT_END} ${RC_RES_DIR}/assets/ui/font/end_dynamicfont.ttf
+  DEPENDS ${RC_FONT_END} COMMENT "Copying the ending font" VERBATIM)
+list(APPEND rc_asset_outputs ${RC_RES_DIR}/assets/ui/font/end_dynamicfont.ttf)
+
 add_custom_target(rc_assets ALL DEPENDS ${rc_asset_outputs})
 
 # Checks that every image and sound the game's code names was built.

@@ -51,3 +51,8 @@ if(TARGET ramen-counter AND CMAKE_BINARY_DIR STREQUAL "${CMAKE_SOURCE_DIR}/build
   add_test(NAME play_script COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/play_test.sh ${CMAKE_SOURCE_DIR})
   set_tests_properties(play_script PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
+# The installed game and its Debian package: laid out, described and started from their own place.
+if(TARGET ramen-counter)
+  add_test(NAME install_and_package COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/install_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(install_and_package PROPERTIES TIMEOUT 300)
+endif()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iostream>
 
 #include "framework/app/DisplayServer.h"
 #include "framework/audio/AudioServer.h"
@@ -13,6 +14,7 @@
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
 #include "game/Services.h"
+#include "game/system/Achievements.h"
 #include "game/system/Save.h"
 #include "game/ui/Notification.h"
 
@@ -60,6 +62,24 @@ void Globals::start_up() {
   load_settings();
   fw::display_server().set_fullscreen(full_screen);
   fw::display_server().set_cursor_image(cursor_path, fw::Vec2{0, 0});
+  if (!ACHIEVEMENTS) ACHIEVEMENTS = add<Achievements>();
+  ACHIEVEMENTS->load_achievements();
+}
+
+void Globals::update_progress(const std::string& key) {
+  if (ACHIEVEMENTS) ACHIEVEMENTS->update_achievements(key);
+  Value& slot = save().data;
+  Value* story = slot.is_table() ? slot.as_table().find("progress") : nullptr;
+  if (!story || !story->is_table()) {
+    static constexpr const char* kNotFound = "save progress not found @ Globals";
+    std::cout << kNotFound << std::endl;
+    fw::log::debug(kNotFound);
+    return;
+  }
+  // Counted beside the scene and arc of the story block; the next save rebuilds the block.
+  if (key == "current_scene" || key == "current_arc" || key == "progress") return;
+  Value& count = (*story)[key];
+  count = count.is_int() ? Value(count.as_int() + 1) : Value(1);
 }
 
 void Globals::game_mode(const Value& mode) {

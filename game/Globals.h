@@ -14,6 +14,7 @@
 
 namespace game {
 
+class Achievements;
 class Notification;
 
 class Globals : public fw::Node {
@@ -94,6 +95,8 @@ class Globals : public fw::Node {
   fw::Value next_scene;
   // Globals also hosts, as its own children, the transition overlay, the notification toast
   // and the achievements tracker; each is added by its own element when it is built.
+  // The achievements tracker, created at start-up.
+  Achievements* ACHIEVEMENTS = nullptr;
   // The toast, on its layer above every screen (made with Globals, so it is always there).
   Notification* toast = nullptr;
 
@@ -122,6 +125,9 @@ class Globals : public fw::Node {
   void reset();
   // Resets the whole play-through across the services.
   void reset_global();
+  // Reports that the ending `key` was reached: counts it in the progress record (announcing
+  // a newly reached achievement) and in the current slot's story block.
+  void update_progress(const std::string& key);
   // Asks for the screen `id` and unpauses the game. For now the switch is direct, at the end of
   // the frame; the transition overlay replaces this body with its fade-out / fade-in.
   void change_scene(const std::string& id);

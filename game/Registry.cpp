@@ -5,6 +5,8 @@
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/demos/StoryDemo.h"
+#include "game/scenes/GameEnding.h"
+#include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Prompt.h"
@@ -18,6 +20,8 @@ void register_all(fw::SceneRegistry& registry) {
   ShopDemo::register_in(registry);
   Prompt::register_in(registry);
   NotifUI::register_in(registry);
+  GameEnding::register_in(registry);
+  AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
   StoryDemo::register_in(registry);
 }

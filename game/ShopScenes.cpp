@@ -432,6 +432,8 @@ std::unique_ptr<fw::Node> build_table() {
     b->add_child(std::make_unique<fw::Timer>(s.timer, s.seconds, true));
   }
 
+  // The tab stays where it is while the table slides away under it and back, so a second
+  // click on it never lands on a control of the table.
   auto* button = table->add<fw::TextureButton>("Button", kShop + "show_hide_button.png");
   button->set_rect({1776, -60, 120, 72});
   button->set_expand(true);
@@ -444,8 +446,6 @@ std::unique_ptr<fw::Node> build_table() {
                 Interpolation::Linear, body);
   a.track<bool>([body](const bool& v) { body->set_visible(v); }, {{0.0, true}, {0.45, false}},
                 Interpolation::Discrete, body);
-  a.track<Vec2>([button](const Vec2& p) { button->set_position(p); },
-                {{0.0, {1776, -60}}, {0.45, {1776, 388}}}, Interpolation::Linear, button);
   a.track<std::string>(
       [button](const std::string& t) {
         button->set_texture_normal(kShop + t);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "framework/core/Notice.h"
 #include "framework/io/Capture.h"
 #include "framework/io/PerfCounters.h"
+#include "framework/io/Resources.h"
 #include "framework/io/UserData.h"
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/FontLibrary.h"
@@ -55,6 +57,17 @@ void install_counters(fw::App& app) {
   });
 }
 
+// An installed game keeps its resources in PREFIX/share/ramen-counter beside PREFIX/bin; a build
+// tree keeps them in res/ beside the executable. The environment's folder, when set, wins.
+void find_installed_resources() {
+  if (const char* env = std::getenv("RAMEN_COUNTER_RESOURCES"); env && *env) return;
+  const std::filesystem::path exe = fw::Resources::executable_dir();
+  std::error_code ec;
+  if (exe.empty() || std::filesystem::is_directory(exe / "res", ec)) return;
+  const std::filesystem::path installed = exe.parent_path() / "share" / kProgram;
+  if (std::filesystem::is_directory(installed, ec)) fw::Resources::set_root(installed);
+}
+
 void forget_counters() {
   using C = fw::PerfCounters::Counter;
   for (C c : {C::Fps, C::Nodes, C::Objects, C::OrphanNodes}) fw::PerfCounters::set_source(c, nullptr);
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
       return fw::CommandLine::kBadArgument;
     case fw::CommandLine::Action::Run: break;
   }
+  find_installed_resources();
   const bool bench = std::getenv("RAMEN_COUNTER_BENCH") != nullptr;
   // With RAMEN_COUNTER_BENCH set, the start-up phases are timed on standard error.
   const Uint64 started = SDL_GetPerformanceCounter();

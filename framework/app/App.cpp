@@ -105,6 +105,9 @@ void App::quit(int code) {
 }
 
 void App::notify_focus_lost() {
+  // What the window heard before it lost the focus reaches the game first: a press in the
+  // same batch is then released with every other held one.
+  tree_->flush_input();
   tree_->input_map().release_all();
   focus_lost.emit();
 }

@@ -9,13 +9,14 @@ namespace fw {
 bool HeadlessBackend::open(App&) { return true; }
 
 bool HeadlessBackend::pump_events(App& app) {
-  if (focus_loss_pending_) {
-    focus_loss_pending_ = false;
-    app.notify_focus_lost();
-  }
   std::vector<InputEvent> events;
   events.swap(queued_);
-  for (const InputEvent& e : events) app.tree().push_input(e);
+  const std::size_t lost_at = focus_loss_at_.value_or(events.size() + 1);
+  focus_loss_at_.reset();
+  for (std::size_t i = 0; i <= events.size(); ++i) {
+    if (i == lost_at) app.notify_focus_lost();
+    if (i < events.size()) app.tree().push_input(events[i]);
+  }
   return !quit_requested_;
 }
 

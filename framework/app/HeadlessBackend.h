@@ -3,6 +3,7 @@
 // next frame, exactly as a windowed frame would deliver it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ class HeadlessBackend : public AppBackend {
   void tap_key(int code);
   void type_text(std::string utf8);
   void touch(Vec2 at, bool down, int index = 0);
-  // Queues a focus loss, handled at the next frame like the window's own event.
-  void lose_focus() { focus_loss_pending_ = true; }
+  // Queues a focus loss after the input queued so far, handled at the next frame like the
+  // window's own event.
+  void lose_focus() { focus_loss_at_ = queued_.size(); }
   // Makes the next pump report that the player closed the window.
   void request_quit() { quit_requested_ = true; }
 
@@ -49,7 +51,8 @@ class HeadlessBackend : public AppBackend {
   double clock_ = 0.0;
   Vec2 pointer_;
   std::vector<InputEvent> queued_;
-  bool focus_loss_pending_ = false;
+  // Where in `queued_` the focus was lost, if it was.
+  std::optional<std::size_t> focus_loss_at_;
   bool quit_requested_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "framework/app/App.h"
 #include "framework/app/WindowDisplayServer.h"
@@ -72,7 +74,10 @@ void WindowedBackend::bench_frame(App& app) {
   BenchHooks& b = *bench_;
   const double cpu = BenchHooks::thread_cpu();
   if (b.frame > 0 && b.out)
-    std::fprintf(b.out, "%ld %.4f %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels);
+    std::fprintf(b.out, "%ld %.4f %lld %lld %lld %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels,
+                 canvas_ ? static_cast<long long>(canvas_->textures().bytes() >> 10) : 0LL,
+                 canvas_ ? static_cast<long long>(canvas_->scaled().bytes() >> 10) : 0LL,
+                 canvas_ ? static_cast<long long>(canvas_->text().bytes() >> 10) : 0LL);
   b.last_cpu = cpu;
   b.pixels = 0;
   ++b.frame;
@@ -91,6 +96,9 @@ std::string WindowedBackend::describe() const {
 
 bool WindowedBackend::open(App& app) {
   perf_freq_ = SDL_GetPerformanceFrequency();
+  // Pixel buffers (images, their copies, text lines) are mapped on their own, whatever their
+  // size, so what the caches let go of goes back to the system instead of staying in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       log::error(std::string("cannot start the video system: ") + SDL_GetError());
@@ -236,10 +244,14 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: app.notify_focus_lost(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          held_.focus_lost(SDL_GetMouseState(nullptr, nullptr));
+          app.notify_focus_lost();
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
           suspended_ = true;
+          held_.focus_lost(SDL_GetMouseState(nullptr, nullptr));
           app.notify_focus_lost();
           break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -276,8 +288,13 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
         b = MouseButton::Middle;
       else
         break;
-      tree.push_input(InputEvent::mouse_button(window_to_canvas(e.button.x, e.button.y),
-                                               e.type == SDL_MOUSEBUTTONDOWN, b));
+      const Vec2 at = window_to_canvas(e.button.x, e.button.y);
+      const HeldButtons::Mask mask = SDL_BUTTON(e.button.button);
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        held_.pressed(mask);
+      else if (held_.release_needs_press(mask))
+        tree.push_input(InputEvent::mouse_button(at, true, b));
+      tree.push_input(InputEvent::mouse_button(at, e.type == SDL_MOUSEBUTTONDOWN, b));
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -335,7 +352,22 @@ bool WindowedBackend::pump_events(App& app) {
     else
       translate(app, e);
   }
+  restore_lost_presses(app);
   return keep_going;
+}
+
+void WindowedBackend::restore_lost_presses(App& app) {
+  // Asking for the real buttons is a round trip to the display server: only while a button
+  // is in doubt, and only once the window has the focus again.
+  if (!held_.watching() || !window_ || SDL_GetKeyboardFocus() != window_) return;
+  int x = 0, y = 0;
+  const HeldButtons::Mask believed = SDL_GetMouseState(&x, &y);
+  const HeldButtons::Mask lost = held_.poll(believed, SDL_GetGlobalMouseState(nullptr, nullptr));
+  const std::pair<HeldButtons::Mask, MouseButton> buttons[] = {{SDL_BUTTON_LMASK, MouseButton::Left},
+                                                               {SDL_BUTTON_RMASK, MouseButton::Right},
+                                                               {SDL_BUTTON_MMASK, MouseButton::Middle}};
+  for (const auto& [mask, button] : buttons)
+    if (lost & mask) app.tree().push_input(InputEvent::mouse_button(window_to_canvas(x, y), true, button));
 }
 
 void WindowedBackend::present(SceneTree& tree) {
@@ -362,6 +394,7 @@ void WindowedBackend::present(SceneTree& tree) {
 }
 
 void WindowedBackend::draw_accelerated() {
+  canvas_->preload(list_);
   canvas_->begin_frame(output_box_.view(), options_.bars);
   list_.replay(*canvas_);
   canvas_->end_frame();

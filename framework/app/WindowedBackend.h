@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/app/AppBackend.h"
+#include "framework/app/HeldButtons.h"
 #include "framework/app/Letterbox.h"
 #include "framework/app/RendererChoice.h"
 #include "framework/core/Math.h"
@@ -69,6 +70,8 @@ class WindowedBackend : public AppBackend {
   bool create_renderer(RendererKind kind);
   void destroy_renderer();
   void translate(App& app, const SDL_Event& e);
+  // Puts back presses SDL swallowed after a focus loss (see HeldButtons).
+  void restore_lost_presses(App& app);
   Vec2 window_to_canvas(double x, double y) const;
   void update_letterbox();
   // Draw the frame in `list_` and present it: on the software renderer only the parts that
@@ -78,7 +81,9 @@ class WindowedBackend : public AppBackend {
 
   // Developer hooks for the frame benchmark (bench/shop_frame.sh), read when the window opens:
   //   RAMEN_COUNTER_BENCH_FRAMES=FILE      one line a frame: its number, the CPU time the
-  //                                        game's thread spent on it (ms), the pixels drawn
+  //                                        game's thread spent on it (ms), the pixels drawn,
+  //                                        and the KiB held by images, their stretched copies
+  //                                        and text lines
   //   RAMEN_COUNTER_BENCH_HOLD=X,Y,FROM,TO the left button held down at canvas point X,Y from
   //                                        frame FROM until frame TO
   struct BenchHooks;
@@ -99,6 +104,8 @@ class WindowedBackend : public AppBackend {
   long long pixels_drawn_ = 0;
   bool force_redraw_ = true;
   bool suspended_ = false;
+  // Buttons whose release may have been lost while the window was away.
+  HeldButtons held_;
   bool video_started_here_ = false;
   long drawn_ = 0;
   long skipped_ = 0;

@@ -2,6 +2,20 @@
 
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RC_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RC_UNDER_ASAN 1
+#endif
+#endif
+#ifndef RC_UNDER_ASAN
+#define RC_UNDER_ASAN 0
+#endif
+#if RC_UNDER_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -39,8 +53,13 @@ double static_memory() {
 }
 
 double dynamic_memory() {
+#if RC_UNDER_ASAN
+  // The sanitizer's allocator replaces malloc's arenas, which then report nothing.
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
   const struct mallinfo2 mi = mallinfo2();
   return static_cast<double>(mi.uordblks + mi.hblkhd);
+#endif
 }
 
 double sourced(PerfCounters::Counter c) {

@@ -39,6 +39,11 @@ DisplayList::Command& DisplayList::add(Kind kind) {
 
 void DisplayList::clear() { commands_.clear(); }
 
+void DisplayList::texture_paths(std::vector<const std::string*>& out) const {
+  for (const Command& c : commands_)
+    if (c.kind == Kind::Texture) out.push_back(&c.text);
+}
+
 void DisplayList::fill_rect(const Rect2& rect, const Color& color) {
   Command& c = add(Kind::Rect);
   c.rect = rect;

@@ -36,6 +36,8 @@ class DisplayList : public Canvas {
     return commands_[index].kind == Kind::Clip || commands_[index].kind == Kind::Unclip;
   }
   void clear();
+  // The resource paths of the images drawn, in order (appended to `out`).
+  void texture_paths(std::vector<const std::string*>& out) const;
   std::size_t size() const { return commands_.size(); }
   bool operator==(const DisplayList& other) const { return commands_ == other.commands_; }
 

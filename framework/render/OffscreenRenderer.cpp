@@ -24,6 +24,7 @@ std::optional<Image> OffscreenRenderer::render(Node* root, Vec2 size, const Colo
     SdlCanvas canvas(soft);
     DisplayList list;
     TreeRenderer::render(root, list);
+    canvas.preload(list);
     canvas.begin_frame({}, background);
     list.replay(canvas);
     canvas.end_frame();

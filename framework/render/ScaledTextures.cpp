@@ -130,8 +130,13 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
   bytes_ += e.bytes;
   ++made_;
   copies_.emplace(key, e);
+  trim();
+  return copy;
+}
+
+void ScaledTextures::trim() {
   // Over budget: the least recently used go, never one drawn this frame.
-  while (bytes_ > kBudgetBytes) {
+  while (bytes_ > budget_) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it)
       if (it->second.last_use != frame_ &&
@@ -140,7 +145,10 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
     if (oldest == copies_.end()) break;
     drop(oldest);
   }
-  return copy;
+}
+
+void ScaledTextures::clear() {
+  while (!copies_.empty()) drop(copies_.begin());
 }
 
 void ScaledTextures::limit_tints(const Key& key) {
@@ -165,12 +173,15 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
     it->second.last_use = frame_;
     return it->second.copy;
   }
-  if (!source || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 || key.h > 16384)
-    return {};
+  if (key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 || key.h > 16384) return {};
   SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
-  const SDL_Rect whole{0, 0, source->w, source->h};
-  if (!SDL_IntersectRect(&part, &whole, &part)) return {};
+  if (source) {
+    const SDL_Rect whole{0, 0, source->w, source->h};
+    if (!SDL_IntersectRect(&part, &whole, &part)) return {};
+  }
   const bool same_size = part.w == key.w && part.h == key.h;
+  // Without the source only a tint of a plain copy already made can be made.
+  if (!source && (key.tint == kUntinted || (same_size && !key.flip))) return {};
   if (key.tint != kUntinted) {
     // From the plain copy (or straight from the source when nothing is stretched or mirrored).
     Key plain = key;
@@ -204,6 +215,8 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
 }
 
 void ScaledTextures::end_frame() {
+  // Copies made over the budget this frame (a whole redraw) go as soon as they are not drawn.
+  trim();
   ++frame_;
   if (frame_ % 30 != 0) return;
   for (auto it = copies_.begin(); it != copies_.end();) {

@@ -11,8 +11,9 @@
 // in and out makes one copy a frame rather than piling them up.
 //
 // Copies are keyed by the source's identity, the part of it, the size, the flip and the tint;
-// a copy not drawn (or probed, see `touch`) for a few seconds is dropped, and the least
-// recently used go first when the total passes the budget. Copies are streaming textures, so
+// a copy not drawn for a few seconds is dropped, and the least recently drawn go first when the
+// total passes the budget (never one drawn this frame). A copy that was dropped is made again,
+// pixel for pixel the same, when it is next drawn. Copies are streaming textures, so
 // their pixels can be read back without a second copy in memory.
 #pragma once
 
@@ -63,16 +64,20 @@ class ScaledTextures {
   void touch(const Key& key);
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
-  // under `kBudgetBytes`.
+  // under the budget.
   void end_frame();
+  // Drops every copy.
+  void clear();
+  void set_budget(std::int64_t bytes) { budget_ = bytes; }
+  std::int64_t budget() const { return budget_; }
 
   std::size_t size() const { return copies_.size(); }
   std::int64_t bytes() const { return bytes_; }
   // Copies made since the cache was made.
   std::uint64_t made() const { return made_; }
 
-  static constexpr std::uint64_t kKeepFrames = 240;
-  static constexpr std::int64_t kBudgetBytes = 192ll << 20;
+  static constexpr std::uint64_t kKeepFrames = 180;
+  static constexpr std::int64_t kBudgetBytes = 12ll << 20;
 
   // Whether every pixel of a 32-bit ARGB surface has full alpha.
   static bool is_opaque(SDL_Surface* argb);
@@ -89,12 +94,15 @@ class ScaledTextures {
   template <typename Fill>
   Copy make(const Key& key, Fill fill);
   Copy keep(const Key& key, Copy copy);
+  // Drops the least recently used copies, not drawn this frame, while over the budget.
+  void trim();
   // Drops the least recently used tinted copies of `key`'s plain copy beyond `kTintsKept - 1`.
   void limit_tints(const Key& key);
 
   SDL_Renderer* renderer_;
   Map copies_;
   std::int64_t bytes_ = 0;
+  std::int64_t budget_ = kBudgetBytes;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
 };

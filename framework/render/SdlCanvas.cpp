@@ -136,9 +136,15 @@ void SdlCanvas::begin_region(const Transform2D& view, const PixelBox& region, co
   }
 }
 
+void SdlCanvas::drop_caches() {
+  scaled_.clear();
+  text_.clear();
+  textures_.let_go();
+}
+
 void SdlCanvas::end_frame() {
   text_.end_frame();
-  textures_.trim_gradients();
+  textures_.end_frame();
   scaled_.end_frame();
   base_clips_ = 0;
   if (!clips_.empty()) {
@@ -147,7 +153,15 @@ void SdlCanvas::end_frame() {
   }
 }
 
+void SdlCanvas::preload(const DisplayList& list) {
+  static thread_local std::vector<const std::string*> paths;
+  paths.clear();
+  list.texture_paths(paths);
+  textures_.preload(paths);
+}
+
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out) {
+  preload(list);
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -532,7 +546,8 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   if (axis_aligned(t)) {
     const Vec2 a = t.apply(dest.position), b = t.apply(dest.end());
     if (software_) return blit_pixels(source, a, b, part, mod);
-    if (!source.texture) return;
+    SDL_Texture* texture = texture_of(source);
+    if (!texture) return;
     const SDL_FRect dst{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
                         static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
     const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
@@ -543,25 +558,25 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
                  static_cast<int>(std::ceil(dst.x + dst.w)) + 1,
                  static_cast<int>(std::ceil(dst.y + dst.h)) + 1});
       probe_hash_.add('F');
-      probe_hash_.add(source.texture);
+      probe_hash_.add(source.id ? source.id : reinterpret_cast<std::uintptr_t>(texture));
       probe_hash_.add(dst);
       probe_hash_.add(sr);
       probe_hash_.add(mod);
       probe_hash_.add(flip);
       return;
     }
-    SDL_SetTextureColorMod(source.texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(source.texture, mod.a);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
     if (flip)
-      SDL_RenderCopyExF(renderer_, source.texture, &sr, &dst, 0.0, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(renderer_, texture, &sr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else
-      SDL_RenderCopyF(renderer_, source.texture, &sr, &dst);
+      SDL_RenderCopyF(renderer_, texture, &sr, &dst);
     return;
   }
   // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
   // renderer ignores a texture's colour mod when it draws triangles.
-  if (!source.texture) return;
+  SDL_Texture* texture = texture_of(source);
+  if (!texture) return;
   const SDL_Color corner_colour = mod;
   const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
   const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
@@ -576,13 +591,13 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
   if (probing_) {
     probe_hash_.add(mod);
-    flush(source.texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(source.texture));
+    flush(texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(texture));
     return;
   }
-  SDL_SetTextureColorMod(source.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source.texture, 255);
-  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
-  flush(source.texture, source.id);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  flush(texture, source.id);
 }
 
 void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part,
@@ -603,8 +618,8 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
   const std::uint32_t tint = static_cast<std::uint32_t>(mod.r) << 24 |
                              static_cast<std::uint32_t>(mod.g) << 16 |
                              static_cast<std::uint32_t>(mod.b) << 8 | mod.a;
-  const bool direct =
-      source.texture && flip == 0 && sr.w == dst.w && sr.h == dst.h && tint == ScaledTextures::kUntinted;
+  const bool direct = (source.texture || source.path) && flip == 0 && sr.w == dst.w && sr.h == dst.h &&
+                      tint == ScaledTextures::kUntinted;
   const ScaledTextures::Key key{source.id, sr.x, sr.y, sr.w, sr.h, dst.w, dst.h, flip, tint};
   if (probing_) {
     touch_box(box_of(dst));
@@ -614,30 +629,34 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
-    if (!direct) {
-      scaled_.touch(key);
-      ScaledTextures::Key plain = key;
-      plain.tint = ScaledTextures::kUntinted;
-      scaled_.touch(plain);
-    }
+    // What is only probed is not kept alive by it: the caches keep what is drawn.
     return;
   }
-  SDL_Texture* texture = source.texture;
+  SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
   const SDL_Rect* from = &sr;
   SDL_Color apply = mod;
   if (!direct) {
     SDL_Surface* pixels = nullptr;
     bool locked = false;
+    SDL_Texture* pixel_source = nullptr;
     if (!scaled_.has(key)) {
-      if (source.make_pixels)
-        pixels = source.make_pixels();
-      else if (source.texture)
-        locked = SDL_LockTextureToSurface(source.texture, nullptr, &pixels) == 0 && pixels;
+      // The source's pixels are needed only to make a missing copy (a tinted one is made from
+      // the plain copy when that is there).
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      const bool from_plain = key.tint != ScaledTextures::kUntinted &&
+                              !(sr.w == dst.w && sr.h == dst.h && !flip) && scaled_.has(plain);
+      if (source.make_pixels) {
+        if (!from_plain) pixels = source.make_pixels();
+      } else if (!from_plain && (pixel_source = texture_of(source))) {
+        locked = SDL_LockTextureToSurface(pixel_source, nullptr, &pixels) == 0 && pixels;
+      }
+      if (from_plain) pixels = nullptr;
     }
     const ScaledTextures::Copy copy = scaled_.get(key, pixels, source.nearest);
     if (locked)
-      SDL_UnlockTexture(source.texture);
+      SDL_UnlockTexture(pixel_source);
     else if (pixels)
       SDL_FreeSurface(pixels);
     if (copy.texture) {
@@ -645,6 +664,8 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
       opaque = copy.opaque;
       from = nullptr;
       apply = {255, 255, 255, 255};  // the tint is in the copy
+    } else {
+      texture = texture_of(source);
     }
   }
   if (!texture) return;
@@ -661,7 +682,8 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
   const TextureCache::Entry& e = textures_.get(resource_path);
-  const Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
+  Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
+  if (!e.stand_in) source.path = &resource_path;
   // The stand-in tile has its own size: a region of the missing image means nothing for it.
   blit(source, dest, e.stand_in ? std::nullopt : src, tint);
 }

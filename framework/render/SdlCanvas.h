@@ -48,6 +48,9 @@ class SdlCanvas : public Canvas {
   // Starts a frame that draws inside `region` (output pixels) only and leaves every other
   // pixel as it is: the region is cleared to `clear` and every clip is cut to it.
   void begin_region(const Transform2D& view, const PixelBox& region, const Color& clear);
+  // Lets go of every stretched copy, text line and image's pixels; they are made again, the
+  // same, as they are drawn.
+  void drop_caches();
   // Ends a frame: releases text, gradients and copies no longer drawn. Does not present.
   void end_frame();
 
@@ -55,6 +58,8 @@ class SdlCanvas : public Canvas {
   // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing;
   // images and text are loaded and rasterised as drawing would. Between frames only.
   void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out);
+  // Decodes the images `list` draws that are not loaded yet, several at once.
+  void preload(const DisplayList& list);
 
   void fill_rect(const Rect2& rect, const Color& color) override;
   void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) override;
@@ -105,7 +110,13 @@ class SdlCanvas : public Canvas {
     // Makes the pixels (an owned 32-bit ARGB surface) when the texture cannot be locked; only
     // called when a copy is to be made.
     std::function<SDL_Surface*()> make_pixels;
+    // An image of the texture cache: `texture` may be null while its pixels are let go; they
+    // are fetched (`texture_of`) only when the drawing needs them.
+    const std::string* path = nullptr;
   };
+  SDL_Texture* texture_of(const Source& source) {
+    return source.path ? textures_.texture(*source.path) : source.texture;
+  }
   // Draws `source` (its part `src`, in texels) into the local rectangle `dest`.
   void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
   // The upright case on the software renderer: one to one into whole pixels.

@@ -13,6 +13,7 @@ TextCache::TextCache(SDL_Renderer* renderer)
     : renderer_(renderer), software_(TextureCache::is_software(renderer)) {}
 
 void TextCache::release(Line& line) {
+  bytes_ -= line.bytes;
   TextureCache::account(line.fill, -1);
   TextureCache::account(line.outline, -1);
   if (line.fill) SDL_DestroyTexture(line.fill);
@@ -20,8 +21,11 @@ void TextCache::release(Line& line) {
   line = {};
 }
 
-TextCache::~TextCache() {
+TextCache::~TextCache() { clear(); }
+
+void TextCache::clear() {
   for (auto& [key, line] : lines_) release(line);
+  lines_.clear();
 }
 
 SDL_Texture* TextCache::render(const std::string& utf8, const TextStyle& style, int pixel_size,
@@ -69,10 +73,25 @@ const TextCache::Line* TextCache::get(const std::string& utf8, const TextStyle& 
   id.text(utf8);
   line.id = id.value();
   line.last_use = frame_;
+  line.bytes = static_cast<std::int64_t>(line.width) * line.height * 4;
+  if (line.outline)
+    line.bytes += static_cast<std::int64_t>(line.width + 2 * outline_px) * (line.height + 2 * outline_px) * 4;
+  bytes_ += line.bytes;
   return &lines_.emplace(std::move(key), line).first->second;
 }
 
 void TextCache::end_frame() {
+  // Over the budget: the least recently used go first, never one drawn this frame.
+  while (bytes_ > kBudgetBytes) {
+    auto oldest = lines_.end();
+    for (auto it = lines_.begin(); it != lines_.end(); ++it)
+      if (it->second.last_use != frame_ &&
+          (oldest == lines_.end() || it->second.last_use < oldest->second.last_use))
+        oldest = it;
+    if (oldest == lines_.end()) break;
+    release(oldest->second);
+    lines_.erase(oldest);
+  }
   ++frame_;
   // Sweeping now and then is enough; the map is small on an idle screen.
   if (frame_ % 60 != 0) return;

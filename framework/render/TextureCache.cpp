@@ -3,13 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <vector>
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <unordered_set>
 
 #include "framework/io/PerfCounters.h"
-#include "framework/render/Damage.h"
 #include "framework/io/Resources.h"
+#include "framework/render/Damage.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/render/MissingAssets.h"
+#include "framework/render/PngFile.h"
 #include "framework/render/ScaledTextures.h"
 
 namespace fw {
@@ -20,6 +25,18 @@ constexpr int kStandInCell = 8;
 // Gradients not drawn for this many look-ups are dropped (a bar being painted makes a new
 // gradient every frame).
 constexpr std::uint64_t kGradientKeep = 240;
+// Worker threads decoding images side by side, at most.
+constexpr unsigned kDecoders = 8;
+
+std::uint64_t identity_of(const std::string& resource_path) {
+  SignatureHash h;
+  h.text("image:" + resource_path);
+  return h.value();
+}
+
+std::int64_t bytes_of(const TextureCache::Entry& e) {
+  return static_cast<std::int64_t>(e.width) * e.height * 4;
+}
 }  // namespace
 
 void TextureCache::account(SDL_Texture* texture, int sign) {
@@ -35,12 +52,6 @@ bool TextureCache::is_software(SDL_Renderer* renderer) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), software_(is_software(renderer)) {}
-
-SDL_Texture* TextureCache::make_texture(SDL_Surface* surface, Entry* e, const std::string& identity) {
-  if (!surface) return nullptr;
-  if (!software_) return SDL_CreateTextureFromSurface(renderer_, surface);
-  return lockable_texture(renderer_, surface, e ? &e->opaque : nullptr, e ? &e->id : nullptr, identity);
-}
 
 SDL_Texture* TextureCache::lockable_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque,
                                             std::uint64_t* id, const std::string& identity) {
@@ -62,24 +73,37 @@ SDL_Texture* TextureCache::lockable_texture(SDL_Renderer* renderer, SDL_Surface*
   return t;
 }
 
+void TextureCache::keep(SDL_Texture* texture, Entry& e) {
+  e.texture = texture;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  account(texture, 1);
+  bytes_ += bytes_of(e);
+  e.last_use = frame_;
+}
+
 void TextureCache::release(Entry& e) {
+  if (!e.texture || e.stand_in) return;
   account(e.texture, -1);
-  if (e.texture) SDL_DestroyTexture(e.texture);
+  SDL_DestroyTexture(e.texture);
+  bytes_ -= bytes_of(e);
   e.texture = nullptr;
 }
 
 TextureCache::~TextureCache() {
   for (auto& [path, e] : images_) {
-    if (e.texture && !e.stand_in) {
-      release(e);
-      PerfCounters::add_resources(-1);
-    }
+    if (e.stand_in) continue;
+    release(e);
+    PerfCounters::add_resources(-1);
   }
   for (auto& [key, g] : gradients_) {
     account(g.texture, -1);
     SDL_DestroyTexture(g.texture);
   }
-  release(stand_in_);
+  if (stand_in_.texture) {
+    account(stand_in_.texture, -1);
+    SDL_DestroyTexture(stand_in_.texture);
+  }
 }
 
 const TextureCache::Entry& TextureCache::stand_in() {
@@ -93,7 +117,9 @@ const TextureCache::Entry& TextureCache::stand_in() {
         SDL_Rect cell{cx, cy, kStandInCell, kStandInCell};
         SDL_FillRect(s, &cell, ((cx + cy) / kStandInCell) % 2 ? dark : magenta);
       }
-    stand_in_.texture = make_texture(s, &stand_in_, "stand-in");
+    stand_in_.texture = software_
+                            ? lockable_texture(renderer_, s, &stand_in_.opaque, &stand_in_.id, "stand-in")
+                            : SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
   }
   if (stand_in_.texture) {
@@ -105,32 +131,222 @@ const TextureCache::Entry& TextureCache::stand_in() {
   return stand_in_;
 }
 
-TextureCache::Entry TextureCache::load(const std::string& resource_path) {
-  const std::string file = Resources::resolve(resource_path).string();
-  SDL_Surface* surface = resource_path.empty() ? nullptr : IMG_Load(file.c_str());
-  if (!surface) {
-    MissingAssets::report("image", resource_path);
-    return stand_in();
+TextureCache::Entry TextureCache::missing(const std::string& resource_path) {
+  MissingAssets::report("image", resource_path);
+  return stand_in();
+}
+
+SDL_Texture* TextureCache::png_texture(int width, int height, bool* opaque,
+                                       const std::function<bool(void*, int, bool*)>& decode_into) {
+  if (software_) {
+    // Decoded into the texture's own pixels.
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool ok = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0 && decode_into(pixels, pitch, opaque);
+    if (pixels) SDL_UnlockTexture(t);
+    if (!ok) {
+      SDL_DestroyTexture(t);
+      return nullptr;
+    }
+    return t;
   }
-  Entry e;
-  e.texture = make_texture(surface, &e, "image:" + resource_path);
+  const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+  std::unique_ptr<std::uint8_t[]> pixels(new std::uint8_t[pitch * static_cast<std::size_t>(height)]);
+  if (!decode_into(pixels.get(), static_cast<int>(pitch), opaque)) return nullptr;
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (t && SDL_UpdateTexture(t, nullptr, pixels.get(), static_cast<int>(pitch)) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  return t;
+}
+
+bool TextureCache::load_pixels(const std::string& resource_path, Entry& e) {
+  const std::string file = Resources::resolve(resource_path).string();
+  PngHeader header;
+  if (read_png_header(file, header)) {
+    bool opaque = false;
+    SDL_Texture* t = png_texture(
+        header.width, header.height, &opaque,
+        [&](void* pixels, int pitch, bool* op) { return decode_png(file, header, pixels, pitch, op); });
+    if (t) {
+      e.width = header.width;
+      e.height = header.height;
+      e.opaque = opaque;
+      keep(t, e);
+      return true;
+    }
+  }
+  // Other kinds of image, and files libpng refuses, as SDL_image reads them.
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) return false;
+  bool opaque = false;
+  SDL_Texture* t = software_ ? lockable_texture(renderer_, surface, &opaque, nullptr, {})
+                             : SDL_CreateTextureFromSurface(renderer_, surface);
   e.width = surface->w;
   e.height = surface->h;
   SDL_FreeSurface(surface);
-  if (!e.texture) {
-    MissingAssets::report("image", resource_path);
-    return stand_in();
-  }
-  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-  account(e.texture, 1);
-  PerfCounters::add_resources(1);
-  return e;
+  if (!t) return false;
+  e.opaque = opaque;
+  keep(t, e);
+  return true;
 }
 
 const TextureCache::Entry& TextureCache::get(const std::string& resource_path) {
   if (auto it = images_.find(resource_path); it != images_.end()) return it->second;
-  return images_.emplace(resource_path, load(resource_path)).first->second;
+  Entry e;
+  e.id = identity_of(resource_path);
+  if (resource_path.empty() || !load_pixels(resource_path, e))
+    return images_.emplace(resource_path, missing(resource_path)).first->second;
+  PerfCounters::add_resources(1);
+  return images_.emplace(resource_path, e).first->second;
+}
+
+SDL_Texture* TextureCache::texture(const std::string& resource_path) {
+  get(resource_path);
+  Entry& e = images_.find(resource_path)->second;
+  if (e.stand_in) return e.texture;
+  if (!e.texture && !load_pixels(resource_path, e)) {
+    // Gone since it was first read: the stand-in from now on.
+    const std::uint64_t id = e.id;
+    e = missing(resource_path);
+    e.id = id;
+    PerfCounters::add_resources(-1);
+    return e.texture;
+  }
+  e.last_use = frame_;
+  return e.texture;
+}
+
+void TextureCache::touch(const std::string& resource_path) {
+  if (auto it = images_.find(resource_path); it != images_.end() && it->second.texture)
+    it->second.last_use = frame_;
+}
+
+struct TextureCache::Decoded {
+  const std::string* path = nullptr;
+  std::string file;
+  PngHeader header;
+  SDL_Texture* texture = nullptr;
+  std::unique_ptr<std::uint8_t[]> buffer;  // accelerated renderer: the pixels before upload
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool opaque = false;
+  bool ok = false;
+};
+
+void TextureCache::preload(const std::vector<const std::string*>& paths) {
+  std::vector<Decoded> jobs;
+  std::unordered_set<std::string_view> seen;
+  for (const std::string* p : paths) {
+    if (!p || p->empty() || images_.count(*p) || !seen.insert(*p).second) continue;
+    Decoded d;
+    d.path = p;
+    d.file = Resources::resolve(*p).string();
+    if (read_png_header(d.file, d.header)) jobs.push_back(std::move(d));
+  }
+  // One image is decoded as `get` would; only several gain from threads.
+  if (jobs.size() < 2) return;
+  // The textures are made and locked here (SDL is not called from the workers).
+  for (Decoded& d : jobs) {
+    if (software_) {
+      d.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    d.header.width, d.header.height);
+      if (d.texture && SDL_LockTexture(d.texture, nullptr, &d.pixels, &d.pitch) != 0) d.pixels = nullptr;
+    } else {
+      d.pitch = d.header.width * 4;
+      d.buffer.reset(new std::uint8_t[static_cast<std::size_t>(d.pitch) * d.header.height]);
+      d.pixels = d.buffer.get();
+    }
+  }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      Decoded& d = jobs[i];
+      d.ok = d.pixels && decode_png(d.file, d.header, d.pixels, d.pitch, &d.opaque);
+    }
+  };
+  const unsigned threads = std::min<unsigned>(
+      {kDecoders, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
+  std::vector<std::thread> workers;
+  for (unsigned i = 1; i < threads; ++i) workers.emplace_back(work);
+  work();
+  for (std::thread& t : workers) t.join();
+  for (Decoded& d : jobs) {
+    if (software_) {
+      if (d.pixels) SDL_UnlockTexture(d.texture);
+    } else if (d.ok) {
+      d.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    d.header.width, d.header.height);
+      d.ok = d.texture && SDL_UpdateTexture(d.texture, nullptr, d.pixels, d.pitch) == 0;
+    }
+    if (!d.ok) {
+      // Left to `get`, which tries SDL_image and reports what is missing.
+      if (d.texture) SDL_DestroyTexture(d.texture);
+      continue;
+    }
+    Entry e;
+    e.id = identity_of(*d.path);
+    e.width = d.header.width;
+    e.height = d.header.height;
+    e.opaque = d.opaque;
+    keep(d.texture, e);
+    PerfCounters::add_resources(1);
+    images_.emplace(*d.path, e);
+  }
+}
+
+void TextureCache::let_go() {
+  for (auto& [path, e] : images_) release(e);
+}
+
+std::size_t TextureCache::resident_count() const {
+  std::size_t n = 0;
+  for (const auto& [path, e] : images_) n += e.texture && !e.stand_in;
+  return n;
+}
+
+void TextureCache::end_frame() {
+  // Over the budget: the least recently used go first, never one used this frame.
+  while (bytes_ > kBudgetBytes) {
+    Entry* oldest = nullptr;
+    for (auto& [path, e] : images_)
+      if (e.texture && !e.stand_in && e.last_use != frame_ && (!oldest || e.last_use < oldest->last_use))
+        oldest = &e;
+    if (!oldest) break;
+    release(*oldest);
+  }
+  if (frame_ % 30 == 0)
+    for (auto& [path, e] : images_)
+      if (e.texture && !e.stand_in && frame_ - e.last_use > kKeepFrames) release(e);
+  ++frame_;
+  // Gradients: the ones not drawn for a while, and the oldest beyond their budget.
+  for (auto it = gradients_.begin(); it != gradients_.end();) {
+    if (gradient_clock_ - it->second.last_use > kGradientKeep) {
+      account(it->second.texture, -1);
+      SDL_DestroyTexture(it->second.texture);
+      gradient_bytes_ -= it->second.bytes;
+      it = gradients_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (gradient_bytes_ > kGradientBudgetBytes) {
+    auto oldest = gradients_.end();
+    for (auto it = gradients_.begin(); it != gradients_.end(); ++it)
+      if (it->second.last_use != gradient_clock_ &&
+          (oldest == gradients_.end() || it->second.last_use < oldest->second.last_use))
+        oldest = it;
+    if (oldest == gradients_.end()) break;
+    account(oldest->second.texture, -1);
+    SDL_DestroyTexture(oldest->second.texture);
+    gradient_bytes_ -= oldest->second.bytes;
+    gradients_.erase(oldest);
+  }
 }
 
 SDL_Texture* TextureCache::gradient(const GradientTexture& g, bool vertical) {
@@ -151,20 +367,10 @@ SDL_Texture* TextureCache::gradient(const GradientTexture& g, bool vertical) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   account(t, 1);
-  gradients_[key] = {t, gradient_clock_};
+  const std::int64_t bytes = static_cast<std::int64_t>(width) * 4 + static_cast<std::int64_t>(key.size());
+  gradients_[key] = {t, gradient_clock_, bytes};
+  gradient_bytes_ += bytes;
   return t;
-}
-
-void TextureCache::trim_gradients() {
-  for (auto it = gradients_.begin(); it != gradients_.end();) {
-    if (gradient_clock_ - it->second.last_use > kGradientKeep) {
-      account(it->second.texture, -1);
-      SDL_DestroyTexture(it->second.texture);
-      it = gradients_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace fw

@@ -1,14 +1,22 @@
-// TextureCache: the images of one SDL renderer, loaded once per resource path and kept for
-// the run. An image that cannot be read is logged and drawn as a magenta checker tile, so a
-// missing file is plain to see and never stops the game. On SDL's software renderer images are
-// 32-bit ARGB streaming textures, whose pixels can be read by locking them: `ScaledTextures`
-// makes its stretched copies from them without a second copy of every image in memory.
+// TextureCache: the images of one SDL renderer, by resource path. An image that cannot be read
+// is logged and drawn as a magenta checker tile, so a missing file is plain to see and never
+// stops the game. PNG files are decoded straight into the texture's own pixels (`PngFile`), and
+// the images a frame needs first are decoded side by side on worker threads (`preload`).
+//
+// On SDL's software renderer images are 32-bit ARGB streaming textures, whose pixels can be read
+// by locking them: `ScaledTextures` makes its stretched copies from them. Once the copies are
+// made an image is no longer needed there, so the pixels of images that go unused for a while,
+// and the least recently used ones when the total passes the budget, are let go; what an image
+// is (size, opacity, identity) is kept, and the pixels are decoded again when needed. Images
+// used this frame are never let go.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Texture SDL_Texture;
@@ -21,13 +29,14 @@ class GradientTexture;
 class TextureCache {
  public:
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // null while the pixels are let go
     int width = 0;
     int height = 0;
     bool stand_in = false;
     // Software renderer only: whether every pixel is opaque, and an identity for copies.
     bool opaque = false;
     std::uint64_t id = 0;
+    std::uint64_t last_use = 0;
   };
 
   explicit TextureCache(SDL_Renderer* renderer);
@@ -35,15 +44,28 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture of `resource_path` (the stand-in when it cannot be loaded).
+  // What the image of `resource_path` is (the stand-in when it cannot be loaded). Loaded the
+  // first time; later its texture may be null when its pixels were let go (see `texture`).
   const Entry& get(const std::string& resource_path);
+  // The texture of `resource_path`, decoded again when it was let go, kept this frame.
+  SDL_Texture* texture(const std::string& resource_path);
+  // Keeps the image's pixels this frame, if it has them, without loading anything.
+  void touch(const std::string& resource_path);
+  // Decodes the images among `paths` not loaded yet, several at once.
+  void preload(const std::vector<const std::string*>& paths);
   // A one-texel-high (or wide, when `vertical`) texture of the gradient's texels, shared by
   // every gradient with the same colours.
   SDL_Texture* gradient(const GradientTexture& gradient, bool vertical);
   // Textures of files (not the stand-in, not gradients).
   std::size_t image_count() const { return images_.size(); }
-  // Drops the gradient textures that have not been drawn for a while.
-  void trim_gradients();
+  // Images whose pixels are held now, and their bytes.
+  std::size_t resident_count() const;
+  std::int64_t bytes() const { return bytes_; }
+  // Marks the end of a frame: lets go of images and gradients unused for a while, and of the
+  // least recently used images while over the budget.
+  void end_frame();
+  // Lets go of the pixels of every image (they are decoded again when needed).
+  void let_go();
 
   // Adds (sign 1) or removes (sign -1) a texture from the texture-memory counter.
   static void account(SDL_Texture* texture, int sign);
@@ -54,23 +76,36 @@ class TextureCache {
   static SDL_Texture* lockable_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque,
                                        std::uint64_t* id, const std::string& identity);
 
+  // Images unused this many frames let go of their pixels (software renderer).
+  static constexpr std::uint64_t kKeepFrames = 300;
+  static constexpr std::int64_t kBudgetBytes = 10ll << 20;
+  static constexpr std::int64_t kGradientBudgetBytes = 1ll << 20;
+
  private:
-  Entry load(const std::string& resource_path);
+  struct Decoded;
+  // Loads (or loads again) the pixels of `e` from `resource_path`; false when it cannot.
+  bool load_pixels(const std::string& resource_path, Entry& e);
+  // The texture for a decoded PNG, made and filled by `decode_into` (given pixels and pitch).
+  SDL_Texture* png_texture(int width, int height, bool* opaque,
+                           const std::function<bool(void*, int, bool*)>& decode_into);
   const Entry& stand_in();
-  // The texture of `surface`: lockable ARGB on the software renderer (filling `e`'s opacity
-  // and identity), as SDL makes it otherwise.
-  SDL_Texture* make_texture(SDL_Surface* surface, Entry* e, const std::string& identity);
+  Entry missing(const std::string& resource_path);
+  void keep(SDL_Texture* texture, Entry& e);
   void release(Entry& e);
 
   SDL_Renderer* renderer_;
   bool software_ = false;
   std::unordered_map<std::string, Entry> images_;
+  std::int64_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
   Entry stand_in_;
   struct GradientEntry {
     SDL_Texture* texture = nullptr;
     std::uint64_t last_use = 0;
+    std::int64_t bytes = 0;
   };
   std::map<std::string, GradientEntry> gradients_;
+  std::int64_t gradient_bytes_ = 0;
   std::uint64_t gradient_clock_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,8 @@ class Animation {
   void set_loop(bool loop) { loop_ = loop; }
 
   // A value track: keys of (time, value), sorted here. Linear interpolation works for double,
-  // Vec2 and Color; other types (bool, int, text) always step. With a target, the track does
+  // Vec2 and Color; other types (bool, int, text) always step, whatever the mode: each key's
+  // value holds until the next key's time. With a target, the track does
   // nothing once the target is destroyed.
   template <typename T>
   Animation& track(std::function<void(const T&)> setter, std::vector<std::pair<double, T>> keys,
@@ -106,7 +108,7 @@ class Animation {
       auto hi = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](double t, const auto& k) { return t < k.first; });
       auto lo = hi - 1;
-      if constexpr (requires(T a, T b) { fw::lerp(a, b, 0.5); }) {
+      if constexpr (std::is_same_v<T, double> || std::is_same_v<T, Vec2> || std::is_same_v<T, Color>) {
         if (mode == Interpolation::Linear) {
           const double span = hi->first - lo->first;
           const double u = span > 0 ? (time - lo->first) / span : 1.0;

@@ -113,21 +113,24 @@ void SceneTree::run_snapshot(Fn&& fn) {
 
 void SceneTree::dispatch_input() {
   input_map_.begin_frame();
-  if (!pending_input_.empty()) {
-    std::vector<InputEvent> events;
-    events.swap(pending_input_);
-    for (const InputEvent& e : events) {
-      input_map_.feed(e);
-      input_handled_ = false;
-      snapshot_.clear();
-      collect(root_.get(), true, false);
-      run_snapshot([&](Node* n) {
-        if (!input_handled_ && n->can_process()) n->input(e);
-      });
-      if (!input_handled_ && gui_) gui_->gui_input(*this, e);
-    }
-  }
+  flush_input();
   if (gui_) gui_->gui_frame(*this);
+}
+
+void SceneTree::flush_input() {
+  if (pending_input_.empty()) return;
+  std::vector<InputEvent> events;
+  events.swap(pending_input_);
+  for (const InputEvent& e : events) {
+    input_map_.feed(e);
+    input_handled_ = false;
+    snapshot_.clear();
+    collect(root_.get(), true, false);
+    run_snapshot([&](Node* n) {
+      if (!input_handled_ && n->can_process()) n->input(e);
+    });
+    if (!input_handled_ && gui_) gui_->gui_input(*this, e);
+  }
 }
 
 void SceneTree::collect(Node* node, bool parent_can_run, bool fixed) {

@@ -69,6 +69,9 @@ class SceneTree {
   void frame(double dt);
   // Queues an event for the next frame's input phase.
   void push_input(const InputEvent& event) { pending_input_.push_back(event); }
+  // Hands the queued events to the nodes and the controls now, in order, as the next input
+  // phase would. For what must happen after them, such as a loss of the window's focus.
+  void flush_input();
   // Stops the event being handled from reaching further nodes and the controls.
   void set_input_as_handled() { input_handled_ = true; }
   bool is_input_handled() const { return input_handled_; }

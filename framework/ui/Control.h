@@ -70,6 +70,9 @@ class Control : public CanvasItem {
   void set_global_position(Vec2 p);
   // Axis-aligned bounds on the canvas (exact when the control is not rotated).
   Rect2 get_global_rect() const;
+  // What the control shows on the canvas, which its tooltip keeps clear of: its rectangle,
+  // unless it draws a frame around it.
+  virtual Rect2 shown_global_rect() const { return get_global_rect(); }
   // Canvas point to local coordinates and back.
   Vec2 to_local(Vec2 canvas_point) const { return global_transform().inverse().apply(canvas_point); }
   Vec2 to_global(Vec2 local_point) const { return global_transform().apply(local_point); }
@@ -113,6 +116,12 @@ class Control : public CanvasItem {
 
   const std::string& tooltip() const { return tooltip_; }
   void set_tooltip(std::string text) { tooltip_ = std::move(text); }
+  // The name assistive tools read for the control (a readout's "Mood", say); its tooltip
+  // when none is set.
+  const std::string& accessible_name() const {
+    return accessible_name_.empty() ? tooltip_ : accessible_name_;
+  }
+  void set_accessible_name(std::string name) { accessible_name_ = std::move(name); }
 
   // --- theme ---
   // A theme for this control and its descendants; null uses the parent's (then the current).
@@ -196,6 +205,7 @@ class Control : public CanvasItem {
   bool modal_ = false;
   bool hovered_ = false;
   std::string tooltip_;
+  std::string accessible_name_;
   std::shared_ptr<const Theme> theme_;
 };
 

@@ -540,6 +540,23 @@ CanvasLayer* Gui::overlay() {
   return overlay_;
 }
 
+Vec2 Gui::tooltip_place(const Rect2& control, Vec2 pointer, Vec2 offset, Vec2 size, Vec2 canvas) {
+  // Beside the pointer, below the control it explains so that it never hides it, and a little
+  // way in from the canvas's edges; above the control when there is no room below.
+  constexpr double kGap = 8.0;
+  constexpr double kMargin = 12.0;
+  Vec2 at = pointer + offset;
+  at.x = std::clamp(at.x, kMargin, std::max(kMargin, canvas.x - kMargin - size.x));
+  at.y = std::max(at.y, control.position.y + control.size.y + kGap);
+  if (at.y + size.y > canvas.y - kMargin) {
+    const double above = control.position.y - kGap - size.y;
+    // A control as tall as the canvas leaves no room either way: then it goes on the canvas.
+    at.y =
+        above >= kMargin ? above : std::clamp(at.y, kMargin, std::max(kMargin, canvas.y - kMargin - size.y));
+  }
+  return at;
+}
+
 void Gui::hide_tooltip() {
   tooltip_for_ = nullptr;
   if (tooltip_) tooltip_->hide();
@@ -562,11 +579,8 @@ void Gui::update_tooltip() {
   tooltip_->set_text(h->tooltip());
   const Vec2 size = tooltip_->combined_minimum_size();
   tooltip_->set_size(size);
-  Vec2 at = pointer_ + theme.tooltip.offset;
-  // Keep it on the canvas: flip above or left of the pointer when it would leave it.
-  if (at.x + size.x > canvas_size_.x) at.x = std::max(0.0, canvas_size_.x - size.x);
-  if (at.y + size.y > canvas_size_.y) at.y = std::max(0.0, pointer_.y - size.y - 8);
-  tooltip_->set_position(at);
+  tooltip_->set_position(
+      tooltip_place(h->shown_global_rect(), pointer_, theme.tooltip.offset, size, canvas_size_));
   tooltip_->show();
   tooltip_for_ = h;
 }

@@ -76,6 +76,9 @@ class Gui : public GuiInputHandler {
 
   // Canvas size, for keeping tooltips on screen.
   void set_canvas_size(Vec2 size) { canvas_size_ = size; }
+  // Where a tooltip of `size` goes for a control shown at `control`, the pointer at `pointer`:
+  // clear of the control and inside the canvas.
+  static Vec2 tooltip_place(const Rect2& control, Vec2 pointer, Vec2 offset, Vec2 size, Vec2 canvas);
 
   // Lays out every container whose children or sizes changed. The Gui runs it before hit
   // testing and once per frame; the renderer may run it before drawing.

@@ -74,7 +74,9 @@ std::unique_ptr<fw::Node> IngredientArea::make_control(const std::string& key, c
     button->ingredient_name = key;
     button->texture = entry["texture"].as_text();
     button->lid_texture = entry["lid_texture"];
-    button->set_texture_normal(button->texture);
+    // Under a lid the button shows nothing of its own until the lid comes off, so no handle
+    // or steam peeks out from behind it.
+    if (!button->lid_texture.is_text()) button->set_texture_normal(button->texture);
     button->set_tooltip(display_name(key));
   } else if (auto* noodle = dynamic_cast<Noodle*>(node.get())) {
     noodle->ingredient_name = key;

@@ -1,8 +1,6 @@
 #include "game/TableContent/OrderBowlPattern.h"
 #include "framework/scene/NamedChild.h"
 
-#include <cstdlib>
-
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/Timer.h"
 #include "framework/ui/Label.h"
@@ -27,8 +25,8 @@ namespace game {
 
 namespace {
 
-constexpr fw::Color kStampGood{0.0, 0.521569, 0.058824};  // the game's gain green
-constexpr fw::Color kStampBad = fw::Color::hex(0xC8372D);
+constexpr fw::Color kStampGood = OrderBowlPattern::kStampSatisfied;
+constexpr fw::Color kStampBad = OrderBowlPattern::kStampUnsatisfied;
 
 using make::box;
 using make::image;
@@ -65,8 +63,10 @@ void OrderBowlPattern::close(const std::string& rating) {
     bar->queue_free();
   }
   if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "AnimationPlayer")) anim->play("close");
-  // A stamp in green for a good bowl, in red below four fifths.
-  const fw::Color ink = std::atoi(rating.c_str()) >= 80 ? kStampGood : kStampBad;
+  // The stamp's colour tells whether the customer is pleased, whatever the percentage: on
+  // hard one slip is a bad bowl, on easy two are still good. The judge's comparisons are still
+  // in place while its rating is announced.
+  const fw::Color ink = player_manager().ramen_order_func() ? kStampGood : kStampBad;
   if (auto* label = fw::child<fw::Label>(*this, "Card/Accuracy")) {
     label->set_text(rating);
     label->set_font_color_override(ink);

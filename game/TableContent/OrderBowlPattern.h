@@ -13,10 +13,16 @@ namespace game {
 
 class OrderBowlPattern : public fw::Control {
  public:
+  // The rating's stamp: the game's gain green when the customer is satisfied, lantern red
+  // when not.
+  static constexpr fw::Color kStampSatisfied{0.0, 0.521569, 0.058824};
+  static constexpr fw::Color kStampUnsatisfied = fw::Color::hex(0xC8372D);
+
   explicit OrderBowlPattern(std::string name = "OrderBowlPattern");
 
   void enter_tree() override;
-  // On order_accuracy: stops the timer, removes it, shows `rating` and plays "close".
+  // On order_accuracy: stops the timer, removes it, stamps `rating` in the colour of the
+  // judge's verdict and plays "close".
   void close(const std::string& rating);
 
   static std::unique_ptr<fw::Node> build_scene();

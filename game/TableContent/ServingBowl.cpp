@@ -71,12 +71,12 @@ std::unique_ptr<fw::Node> ServingBowl::build_scene() {
   glass->set_pivot_offset({50, 100});
   glass->set_scale({1.3, 1.3});
 
-  // A fresh bowl slides onto the counter.
+  // A fresh bowl is set down on the counter with a little bounce. It does not fade in: at an
+  // order change the ticket is fading out and in meanwhile, and the counter must not stand
+  // bare.
   auto* anim = bowl->add<fw::AnimationPlayer>("AnimationPlayer");
   fw::Animation appear(0.35);
   ServingBowl* b = bowl.get();
-  appear.track<fw::Color>([b](const fw::Color& c) { b->set_modulate(c); },
-                          {{0.0, {1, 1, 1, 0}}, {0.2, {1, 1, 1, 1}}}, fw::Interpolation::Linear, b);
   appear.track<fw::Vec2>([b](const fw::Vec2& s) { b->set_scale(s); },
                          {{0.0, {0.92, 0.92}}, {0.22, {1.03, 1.03}}, {0.35, {1, 1}}},
                          fw::Interpolation::Linear, b);

@@ -230,7 +230,7 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
          ground(c);
          c.push_clip(Rect2(10, 10, 360 - 40 * f, 190));
          c.fill_rect(Rect2(0, 100, 384, 20), Color(0.3, 0.3, 0.3, 0.7));
-         if (f % 2) c.fill_circle({100 + 30 * f, 60}, 25, Color(1, 0.5, 0, 0.6));
+         if (f % 2) c.fill_circle({100.0 + 30 * f, 60}, 25, Color(1, 0.5, 0, 0.6));
          c.fill_rect(Rect2(50, 50, 280, 10), Color(0, 0, 0, 0.5));
          c.pop_clip();
        }},
@@ -252,33 +252,39 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
                        Color(1, 1, 0, 0.7));
        }},
   };
-  for (const fw::Transform2D& view : kViews) {
-    // One pair of surfaces for all cases (images load once); each case's first frame is whole.
-    Target piecemeal, whole;
-    for (const Case& k : cases) {
-      fw::PartialRedraw partial;
-      long long drawn = 0;
-      for (int frame = 0; frame < 6; ++frame) {
-        fw::DisplayList list;
-        k.scene(frame, list);
-        for (const PixelBox& b : partial.draw(*piecemeal.canvas, list, view, kClear, Target::kW, Target::kH))
-          drawn += b.area();
-        piecemeal.canvas->end_frame();
-        SDL_RenderFlush(piecemeal.renderer);
-        whole.canvas->begin_frame(view, kClear);
-        list.replay(*whole.canvas);
-        whole.canvas->end_frame();
-        SDL_RenderFlush(whole.renderer);
-        int differ = 0, first_x = -1, first_y = -1;
-        for (int y = 0; y < Target::kH; ++y)
-          for (int x = 0; x < Target::kW; ++x)
-            if (piecemeal.row(y)[x] != whole.row(y)[x] && differ++ == 0) first_x = x, first_y = y;
-        EXPECT_EQ(differ, 0) << k.what << ", scale " << view.a << ", frame " << frame << ": first at "
-                             << first_x << "," << first_y;
+  // Each view twice: the second time the piecemeal canvas lets go of every cached copy, text
+  // line and image before each frame, so whatever it draws is made again from scratch.
+  for (const bool evict : {false, true})
+    for (const fw::Transform2D& view : kViews) {
+      // One pair of surfaces for all cases (images load once); each case's first frame is whole.
+      Target piecemeal, whole;
+      for (const Case& k : cases) {
+        fw::PartialRedraw partial;
+        long long drawn = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+          fw::DisplayList list;
+          k.scene(frame, list);
+          if (evict) piecemeal.canvas->drop_caches();
+          for (const PixelBox& b :
+               partial.draw(*piecemeal.canvas, list, view, kClear, Target::kW, Target::kH))
+            drawn += b.area();
+          piecemeal.canvas->end_frame();
+          SDL_RenderFlush(piecemeal.renderer);
+          whole.canvas->begin_frame(view, kClear);
+          list.replay(*whole.canvas);
+          whole.canvas->end_frame();
+          SDL_RenderFlush(whole.renderer);
+          int differ = 0, first_x = -1, first_y = -1;
+          for (int y = 0; y < Target::kH; ++y)
+            for (int x = 0; x < Target::kW; ++x)
+              if (piecemeal.row(y)[x] != whole.row(y)[x] && differ++ == 0) first_x = x, first_y = y;
+          EXPECT_EQ(differ, 0) << k.what << ", scale " << view.a << ", frame " << frame
+                               << (evict ? ", caches emptied" : "") << ": first at " << first_x << ","
+                               << first_y;
+        }
+        EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";
       }
-      EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";
     }
-  }
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,7 +17,9 @@
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/DisplayList.h"
 #include "framework/render/MissingAssets.h"
+#include "framework/io/Resources.h"
 #include "framework/render/OffscreenRenderer.h"
+#include "framework/render/PngFile.h"
 #include "framework/render/SdlCanvas.h"
 #include "framework/render/Sprite.h"
 #include "framework/render/TreeRenderer.h"
@@ -348,3 +355,86 @@ TEST(Render, ARotatedImageKeepsItsTint) {
 }
 
 }  // namespace
+
+// Every image the game ships comes out of the PNG decoder exactly as SDL_image reads it, and is
+// called opaque exactly when every pixel is; a damaged file is refused.
+TEST(Render, ImagesDecodeAsSdlImageReadsThem) {
+  namespace fs = std::filesystem;
+  int checked = 0;
+  for (const auto& f : fs::recursive_directory_iterator(fw::Resources::resolve("assets"))) {
+    if (f.path().extension() != ".png") continue;
+    const std::string file = f.path().string();
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << file;
+    SDL_Surface* want = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    fw::PngHeader header;
+    ASSERT_TRUE(fw::read_png_header(file, header)) << file;
+    ASSERT_EQ(header.width, want->w) << file;
+    ASSERT_EQ(header.height, want->h) << file;
+    std::vector<std::uint32_t> got(static_cast<std::size_t>(want->w) * want->h);
+    bool opaque = false;
+    ASSERT_TRUE(fw::decode_png(file, header, got.data(), want->w * 4, &opaque)) << file;
+    bool all_opaque = true;
+    long differ = 0;
+    for (int y = 0; y < want->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const std::uint8_t*>(want->pixels) + static_cast<std::ptrdiff_t>(y) * want->pitch);
+      for (int x = 0; x < want->w; ++x) {
+        differ += row[x] != got[static_cast<std::size_t>(y) * want->w + x];
+        all_opaque = all_opaque && (row[x] >> 24) == 0xFF;
+      }
+    }
+    EXPECT_EQ(differ, 0) << file;
+    EXPECT_EQ(opaque, all_opaque) << file;
+    SDL_FreeSurface(want);
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+
+  // A PNG cut short: its header reads, its pixels do not.
+  const fs::path cut = fs::temp_directory_path() / "rc-cut-short.png";
+  {
+    std::ifstream in(fw::Resources::resolve("assets/icon.png"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  fw::PngHeader header;
+  ASSERT_TRUE(fw::read_png_header(cut.string(), header));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(header.width) * header.height);
+  EXPECT_FALSE(fw::decode_png(cut.string(), header, pixels.data(), header.width * 4, nullptr));
+  fs::remove(cut);
+}
+
+// The caches keep within their budgets over a run of frames that each draw something new, yet
+// keep what the current frame draws.
+TEST(Render, CachesKeepWithinTheirBudgetsAndKeepWhatIsDrawn) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    fw::SdlCanvas canvas(r);
+    canvas.scaled().set_budget(2 << 20);
+    std::int64_t most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      // The background, and the icon at a new size every frame (a new stretched copy).
+      canvas.draw_texture("assets/ui/shop/background.png", Rect2(0, 0, 640, 360));
+      canvas.draw_texture("assets/icon.png", Rect2(10, 10, 100 + frame, 100 + frame));
+      canvas.end_frame();
+      most = std::max(most, canvas.scaled().bytes());
+    }
+    EXPECT_GE(canvas.scaled().made(), 120u);
+    EXPECT_LE(most, canvas.scaled().budget() + 640 * 360 * 4) << "at most one frame's copies past the budget";
+    EXPECT_LE(canvas.textures().bytes(), fw::TextureCache::kBudgetBytes);
+    // The images went unused once their copies were made; their pixels were let go.
+    for (int frame = 0; frame < static_cast<int>(fw::TextureCache::kKeepFrames) + 40; ++frame) {
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.draw_texture("assets/ui/shop/background.png", Rect2(0, 0, 640, 360));
+      canvas.end_frame();
+    }
+    EXPECT_EQ(canvas.textures().resident_count(), 0u);
+    EXPECT_EQ(canvas.scaled().size(), 1u) << "only the copy still drawn";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}

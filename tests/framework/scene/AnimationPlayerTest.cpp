@@ -144,3 +144,31 @@ TEST(Tween, InterpolatesLinearlyAndReportsCompletion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only reals, vectors and colours interpolate; bool and int keys hold until the next key's
+// time even in the default (linear) mode.
+TEST(AnimationTrack, BoolAndIntTracksStepInEveryMode) {
+  struct Case {
+    double time;
+    bool shown;
+    int frame;
+  };
+  const Case cases[] = {{0.0, false, 0}, {0.25, false, 0}, {0.49, false, 0}, {0.5, true, 3},
+                        {0.75, true, 3}, {0.99, true, 3},  {1.0, false, 7}};
+  for (fw::Interpolation mode : {fw::Interpolation::Linear, fw::Interpolation::Discrete}) {
+    bool shown = true;
+    int frame = -1;
+    fw::Animation a(1.0);
+    a.track<bool>([&](const bool& v) { shown = v; }, {{0.0, false}, {0.5, true}, {1.0, false}}, mode);
+    a.track<int>([&](const int& v) { frame = v; }, {{0.0, 0}, {0.5, 3}, {1.0, 7}}, mode);
+    for (const Case& c : cases) {
+      a.apply(c.time);
+      EXPECT_EQ(shown, c.shown) << "at " << c.time;
+      EXPECT_EQ(frame, c.frame) << "at " << c.time;
+    }
+  }
+}
+
+}  // namespace

@@ -26,8 +26,9 @@ struct Probe : fw::Node {
 };
 
 TEST(Node, LifecycleHooksRunInTreeOrder) {
-  fw::SceneTree tree;
+  // The journal outlives the tree: its nodes write to it as the tree takes them down.
   std::vector<std::string> j;
+  fw::SceneTree tree;
   auto a = std::make_unique<Probe>("A", &j);
   a->add<Probe>("B", &j);
   a->add<Probe>("C", &j);
@@ -68,8 +69,9 @@ TEST(Node, PathsUniqueNamesAndTags) {
 }
 
 TEST(SceneTree, FrameRunsPhasesInFixedOrder) {
-  fw::SceneTree tree;
+  // The journal outlives the tree: its nodes write to it as the tree takes them down.
   std::vector<std::string> j;
+  fw::SceneTree tree;
   auto* node = tree.root()->add<Probe>("P", &j);
   auto* timer = tree.root()->add<fw::Timer>("T", 0.01, true);
   timer->timeout.connect([&] { j.push_back("timer"); });
@@ -123,8 +125,9 @@ TEST(SceneTree, QueueFreeRemovesAtEndOfFrameAndSilencesPendingWork) {
 }
 
 TEST(SceneTree, RemoveChildIsImmediateAndNodeStopsProcessing) {
-  fw::SceneTree tree;
+  // The journal outlives the tree: its nodes write to it as the tree takes them down.
   std::vector<std::string> j;
+  fw::SceneTree tree;
   // The first node takes the second out of the tree during processing and destroys it.
   struct Remover : fw::Node {
     fw::Node* other = nullptr;

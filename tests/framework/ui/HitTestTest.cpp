@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GuiFixture.h"
@@ -111,6 +112,11 @@ TEST_F(HitTest, GlobalPositionRoundTrips) {
 
 namespace {
 
+bool overlaps(const fw::Rect2& a, const fw::Rect2& b) {
+  return a.position.x < b.end().x && b.position.x < a.end().x && a.position.y < b.end().y &&
+         b.position.y < a.end().y;
+}
+
 TEST_F(HitTest, TooltipShowsAfterTheDelayAndHidesOnLeave) {
   auto* b = tree.root()->add<fw::Button>("Help", "?");
   b->set_rect({0, 0, 100, 100});
@@ -128,9 +134,38 @@ TEST_F(HitTest, TooltipShowsAfterTheDelayAndHidesOnLeave) {
   EXPECT_EQ(find_tooltip(), nullptr);
   frame(4);
   ASSERT_NE(find_tooltip(), nullptr);
-  EXPECT_EQ(shown->position(), fw::Vec2(50, 50) + fw::Theme::current().tooltip.offset);
+  EXPECT_FALSE(overlaps(shown->get_global_rect(), b->get_global_rect()))
+      << "the tip leaves its button in view";
   move({500, 500});
   EXPECT_EQ(find_tooltip(), nullptr);
+}
+
+TEST(TooltipPlace, KeepsClearOfItsControlAndInsideTheCanvas) {
+  struct Case {
+    const char* what;
+    fw::Rect2 control;
+    fw::Vec2 pointer;
+  };
+  const fw::Vec2 canvas{1920, 1080};
+  const fw::Vec2 tip{300, 60};
+  const fw::Vec2 offset = fw::Theme().tooltip.offset;
+  const Case cases[] = {
+      {"in the open", {{800, 400}, {120, 120}}, {860, 460}},
+      {"the pointer near the control's top", {{800, 400}, {120, 120}}, {860, 402}},
+      {"at the right edge", {{1800, 400}, {110, 110}}, {1900, 450}},
+      {"at the bottom edge: above it", {{1664, 972}, {220, 84}}, {1700, 1010}},
+      {"at the top left corner", {{0, 0}, {280, 84}}, {4, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fw::Rect2 placed{fw::Gui::tooltip_place(c.control, c.pointer, offset, tip, canvas), tip};
+    EXPECT_FALSE(overlaps(placed, c.control));
+    EXPECT_GE(placed.position.x, 8.0);
+    EXPECT_GE(placed.position.y, 8.0);
+    EXPECT_LE(placed.position.x + tip.x, canvas.x - 8.0);
+    EXPECT_LE(placed.position.y + tip.y, canvas.y - 8.0);
+    EXPECT_LT(std::abs(placed.position.x - c.pointer.x), tip.x + offset.x) << "beside the pointer";
+  }
 }
 
 }  // namespace

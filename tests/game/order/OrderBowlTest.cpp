@@ -141,6 +141,68 @@ TEST_F(OrderBowlTest, ClosingStampsTheRatingThenBringsTheNextOrder) {
   EXPECT_NE(tree->first_tagged("serving_bowl"), first_serving_bowl);
 }
 
+// The stamp says whether the customer is pleased: a high percentage can still be a bad bowl on
+// hard, and a low one a good bowl on easy.
+TEST_F(OrderBowlTest, TheStampsColourFollowsTheVerdictNotThePercentage) {
+  struct Case {
+    const char* difficulty;
+    int left_out;  // ordered items missing from the bowl
+    const char* rating;
+    bool satisfied;
+  };
+  const Case cases[] = {{"hard", 1, "83% Bad", false},
+                        {"easy", 2, "67% Good", true},
+                        {"normal", 2, "67% Awful", false},
+                        {"normal", 0, "100% Perfect", true}};
+  g().set_mood(50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rating);
+    g().difficulty = c.difficulty;
+    g().game_mode(c.difficulty);
+    game::OrderBowlPattern* ticket = start_order();
+    pm().new_order();
+    bowl().reset();
+    const std::vector<std::string> items{"Foods_1", "Foods_2", "Drink_1", "Noodle_1"};
+    order(items, {{"Sauce_dashi_stock", 55}, {"Sauce_chicken_stock", 45}});
+    serve(std::vector<std::string>(items.begin() + c.left_out, items.end()),
+          {{"Sauce_dashi_stock", 55}, {"Sauce_chicken_stock", 45}});
+    pm().check_bowl();
+    pm().order_accuracy.emit(pm().display_accuracy_per_order());
+
+    auto* label = ticket->find_as<fw::Label>("Card/Accuracy");
+    EXPECT_EQ(label->text(), c.rating);
+    const fw::Color ink =
+        c.satisfied ? game::OrderBowlPattern::kStampSatisfied : game::OrderBowlPattern::kStampUnsatisfied;
+    EXPECT_EQ(label->font_color_override(), std::optional<fw::Color>(ink));
+    bowl().cancel_order();
+    pm().new_order();
+    frames(1);
+  }
+}
+
+// At an order change the old ticket lifts off and the new one drops in; the bowl meanwhile
+// stays in view, so the counter never stands bare.
+TEST_F(OrderBowlTest, AtAnOrderChangeTheBowlOrTheTicketIsAlwaysInView) {
+  g().set_mood(50);
+  game::OrderBowlPattern* first = start_order();
+  seconds(1);
+  pm().check_the_order();
+  pm().new_order();
+  double least = 1.0;
+  for (int i = 0; i < 4 * 60; ++i) {
+    frames(1);
+    auto alpha = [](fw::Node* n) {
+      auto* c = dynamic_cast<fw::CanvasItem*>(n);
+      return c && c->is_visible_in_tree() ? c->modulate().a : 0.0;
+    };
+    game::OrderBowlPattern* ticket = order_bowl();
+    const double ticket_alpha = ticket ? alpha(ticket->find("Card")) : 0.0;
+    least = std::min(least, std::max(ticket_alpha, alpha(tree->first_tagged("serving_bowl"))));
+  }
+  EXPECT_NE(order_bowl(), first) << "the next order came";
+  EXPECT_GE(least, 0.9);
+}
+
 // A customer who leaves takes the ticket down mid-close: no next order may follow.
 TEST_F(OrderBowlTest, ATicketTakenDownBeforeItClosesDrawsNoNextOrder) {
   g().set_mood(50);

@@ -141,6 +141,9 @@ class CustomerFramingTest : public ShopTest {
 };
 
 TEST_F(CustomerFramingTest, AGrowingCustomerKeepsHerHeadBetweenTheReadoutsAndTheCounter) {
+  // The last customer's leave asks for the ending screen; here the shop stays, so her figure
+  // can be watched to the end.
+  tree->registry().add(game::Globals::path_ending, [] { return std::unique_ptr<fw::Node>(); });
   for (const char* who : {"Marumi", "Tsubane"}) {
     SCOPED_TRACE(who);
     g().reset_global();

@@ -1,11 +1,14 @@
 // The preparation table on its own, played with the pointer: which controls the availability
 // rule opens and enables, pouring by holding, the noodle's way through the pot, and the
 // serving area's buttons with their cooldowns.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ShopFixture.h"
 #include "framework/audio/AudioPlayer.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/TreeRenderer.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/Timer.h"
 #include "framework/ui/ProgressBar.h"
@@ -238,4 +241,54 @@ TEST_F(TableTest, DrinksStayPressableAndTheBowlTakesOne) {
 }
 
 }  // namespace
+TEST_F(TableTest, ALockedIngredientShowsNothingButItsLid) {
+  seconds(1);  // the unlocked ones have lifted their lids
+  int locked = 0;
+  for (const char* holder : {"Body/SauceArea/Grid", "Body/FoodsArea/FoodArea"}) {
+    for (const auto& child : table->find(holder)->children()) {
+      fw::Node* n = child->child_count() && !dynamic_cast<game::IngredientButton*>(child.get())
+                        ? child->child(0)
+                        : child.get();
+      auto* b = dynamic_cast<game::IngredientButton*>(n);
+      ASSERT_NE(b, nullptr);
+      SCOPED_TRACE(b->ingredient_name);
+      fw::RecordingCanvas canvas;
+      fw::TreeRenderer::render(b, canvas);
+      std::vector<std::string> images;
+      for (const auto& call : canvas.calls)
+        if (call.kind == "texture") images.push_back(call.text);
+      if (im().is_unlocked(b->ingredient_name)) {
+        EXPECT_NE(std::find(images.begin(), images.end(), b->texture), images.end());
+        continue;
+      }
+      ++locked;
+      ASSERT_FALSE(images.empty());
+      for (const std::string& image : images) EXPECT_EQ(image, b->lid_texture.as_text());
+    }
+  }
+  EXPECT_EQ(locked, 8 + 13);
+}
+
+TEST_F(TableTest, TheTabStaysPutSoASecondClickNeverLandsOnTheTable) {
+  int fresh = 0;
+  bowl().reset_bowl_signal.connect([&] { ++fresh; });
+  auto* tab = table->show_hide_button();
+  const fw::Vec2 shown_at = centre(tab);
+  click(shown_at);
+  seconds(0.6);
+  ASSERT_FALSE(table->body()->visible());
+  const fw::Vec2 hidden_at = centre(tab);
+  // Brought back, then clicked again where the tab was a moment ago, and once more.
+  click(hidden_at);
+  seconds(0.6);
+  EXPECT_TRUE(table->body()->visible());
+  click(hidden_at);
+  seconds(0.6);
+  EXPECT_FALSE(table->body()->visible()) << "the same place is still the tab";
+  click(shown_at);
+  seconds(0.6);
+  EXPECT_TRUE(table->body()->visible());
+  EXPECT_EQ(fresh, 0) << "no click landed on Reset";
+}
+
 }  // namespace gametest

@@ -1,0 +1,64 @@
+// The achievements gallery: every card in table order, red until its ending is reached.
+#include <string>
+#include <vector>
+
+#include "framework/ui/GridContainer.h"
+#include "framework/ui/Label.h"
+#include "game/shop/ShopFixture.h"
+#include "game/system/Achievements.h"
+#include "game/ui/AchievementsGallery.h"
+#include "game/ui/NotifUI.h"
+
+using fw::Value;
+
+namespace gametest {
+namespace {
+
+class GalleryTest : public ShopTest {
+ protected:
+  game::AchievementsGallery* open() {
+    tree->set_current_scene(game::AchievementsGallery::kId);
+    frames(1);
+    return dynamic_cast<game::AchievementsGallery*>(tree->current_scene());
+  }
+};
+
+TEST_F(GalleryTest, CardsFollowTheTableAndOnlyReachedOnesAreUntinted) {
+  // "neutral" was reached but not announced; "caught2" was announced once.
+  g().ACHIEVEMENTS->achievements_data =
+      Value::Table{{"seen", Value::List{"caught2"}}, {"neutral", 2}, {"caught2", 1}, {"other", 1}};
+  game::AchievementsGallery* gallery = open();
+  ASSERT_NE(gallery, nullptr);
+  auto* grid = gallery->find_as<fw::GridContainer>("Panel/GridContainer");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->child_count(), 4u);
+
+  struct Row {
+    const char* title;
+    const char* content;
+    bool tinted;
+  };
+  const Row rows[] = {{"Relief", "You unlocked the good ending!", true},
+                      {"Return", "You unlocked the neutral ending!", false},
+                      {"Shameless", "You unlocked the adult ending!", false},
+                      {"What!?", "You unlocked the idiot ending!", true}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(rows[i].title);
+    auto* card = dynamic_cast<game::NotifUI*>(grid->child(i));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->title()->text(), rows[i].title);
+    EXPECT_EQ(card->content()->text(), rows[i].content);
+    const fw::Color expected = rows[i].tinted ? fw::Color(1, 0.1, 0.1, 1) : fw::Color(1, 1, 1, 1);
+    EXPECT_EQ(card->modulate(), expected);
+  }
+  EXPECT_EQ(gallery->find_as<fw::Label>("Panel/Count")->text(), "2 of 4 endings reached");
+}
+
+TEST_F(GalleryTest, MenuLeadsBackToTheMainMenu) {
+  game::AchievementsGallery* gallery = open();
+  click(gallery->find_as<fw::Control>("Panel/Menu"));
+  EXPECT_EQ(g().next_scene, Value("game/Menu"));
+}
+
+}  // namespace
+}  // namespace gametest

@@ -18,6 +18,8 @@
 #include "game/engine/StoryManager.h"
 #include "game/engine/StoryReader.h"
 #include "game/engine/StoryScreen.h"
+#include "game/ui/NotifUI.h"
+#include "game/ui/Notification.h"
 #include "game/shop/ShopFixture.h"
 
 namespace {
@@ -359,6 +361,10 @@ TEST_F(StoryScreenTest, AnEndingIsCountedShownOnItsCardAndLeadsBackToTheMenu) {
   EXPECT_NE(screen->find_as<fw::Label>("EndingPanel/Card/Content")->text().find("1 of 4"), std::string::npos);
   const fw::Value progress = stored("progress");
   EXPECT_EQ(progress["youwin"], fw::Value(1));
+  EXPECT_EQ(progress["seen"], fw::Value(fw::Value::List{fw::Value("youwin")}));
+  ASSERT_NE(g().toast, nullptr);
+  EXPECT_TRUE(g().toast->notifying) << "the new achievement is announced";
+  EXPECT_EQ(g().toast->card()->title()->text(), "Relief");
   const fw::Value record = stored(StoryScreen::kRecord);
   EXPECT_TRUE(record["scene"].is_null()) << "the next visit begins the story again";
   EXPECT_EQ(record["endings"], fw::Value(fw::Value::List{fw::Value("youwin")}));

@@ -20,8 +20,18 @@ rc_test(test_fw_render tests/framework/render fw_render)
 rc_test(test_fw_ui tests/framework/ui fw_ui)
 rc_test(test_game tests/game rc_game)
 
+# Soaks: a bounded run in every test run; `RC_SOAK_LONG=1 ctest --preset release -L soak` runs
+# them long. They take the time limit of their long form.
+file(GLOB_RECURSE rc_soak_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/soak/*.cpp)
+if(rc_soak_srcs)
+  add_executable(test_soak ${rc_soak_srcs})
+  target_link_libraries(test_soak PRIVATE rc_game GTest::gtest GTest::gtest_main)
+  target_include_directories(test_soak PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(test_soak DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 3600 LABELS soak)
+endif()
+
 # Tests that draw or play need the built resource folder (fonts, images, sounds).
-foreach(t test_fw_render test_fw_app test_fw_audio test_fw_ui test_game)
+foreach(t test_fw_render test_fw_app test_fw_audio test_fw_ui test_game test_soak)
   if(TARGET ${t})
     add_dependencies(${t} rc_assets)
   endif()

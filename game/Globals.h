@@ -106,6 +106,10 @@ class Globals : public fw::Node {
   fw::Signal<bool, int> mood_added_value;
   // True when the preparation table is being put away, false when it comes back.
   fw::Signal<bool> hide_ui;
+  // The game's window lost the keyboard focus (the player switched away).
+  fw::Signal<> focus_lost;
+  // The player asked to quit the program; the executable ends the main loop.
+  fw::Signal<> quit_requested;
 
   // --- the mood property ---
   int mood() const { return mood_; }
@@ -132,6 +136,8 @@ class Globals : public fw::Node {
   // the frame; the transition overlay replaces this body with its fade-out / fade-in.
   void change_scene(const std::string& id);
 
+  // Quits the program at once (nothing is saved).
+  void quit_game() { quit_requested.emit(); }
   // Shows a toast (or queues it behind the one playing): the text, a title (null for none),
   // the placement's animation and an icon image (kept as it was when the file is missing).
   void notify(const std::string& text, const fw::Value& title = fw::Value(),

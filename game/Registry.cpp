@@ -8,8 +8,7 @@
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
-#include "game/ui/NotifUI.h"
-#include "game/ui/Prompt.h"
+#include "game/ui/MenuDialogs.h"
 
 namespace game {
 
@@ -18,8 +17,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_order_scenes(registry);
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
-  Prompt::register_in(registry);
-  NotifUI::register_in(registry);
+  register_menu_dialogs(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);

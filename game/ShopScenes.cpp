@@ -535,6 +535,8 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
 
   auto* dialogs = map->add<fw::CanvasLayer>("Dialogs", 2);
   place(*dialogs, registry, "game/ui/CondimentNotice", "CondimentNotice", {0, 0});
+  // The pause menu, with the pause button and the way back to the main menu.
+  if (registry.has("game/ui/PauseMenu")) place(*map, registry, "game/ui/PauseMenu", "PauseMenu", {0, 0});
   return map;
 }
 

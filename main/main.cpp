@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     game::register_all(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    app.focus_lost.connect([] { game::globals().focus_lost.emit(); });
+    game::globals().quit_requested.connect([&app] { app.quit(); });
     phase("services");
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);

@@ -1,5 +1,7 @@
 #include "game/system/Save.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <system_error>
 
@@ -77,16 +79,54 @@ void Save::fill_save_record() {
   d["order_accuracy"] = g.order_accuracy;
 }
 
-void Save::new_save(const std::string& name) {
+bool Save::write_slot(const std::string& name) {
+  if (save_database(name.empty() ? save_name : name, data)) return true;
+  // The previous file is intact; the player must not believe this play is kept.
+  globals().notify("The game could not be saved. Your last save is still there.", Value("Not saved"));
+  return false;
+}
+
+bool Save::new_save(const std::string& name) {
   fw::Rng::global().randomize();
   globals().reset_game_data();
   fill_save_record();
-  save_database(name.empty() ? save_name : name, data);
+  return write_slot(name);
 }
 
 bool Save::update_save(const std::string& name) {
   fill_save_record();
-  return save_database(name.empty() ? save_name : name, data);
+  return write_slot(name);
+}
+
+std::optional<std::time_t> Save::written_at(std::string_view name) const {
+  std::error_code ec;
+  const auto path = store_.path_of(name);
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return st.st_mtime;
+}
+
+std::string Save::damaged_copy(std::string_view name) const {
+  const auto path = store_.path_of(name);
+  if (path.empty()) return {};
+  const std::string prefix = path.filename().string() + ".corrupt";
+  std::string newest;
+  std::filesystem::file_time_type newest_time{};
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(store_.dir(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (file.compare(0, prefix.size(), prefix) != 0) continue;
+    if (file.size() != prefix.size() && file[prefix.size()] != '.') continue;
+    std::error_code tec;
+    const auto t = it->last_write_time(tec);
+    if (tec) continue;
+    if (newest.empty() || t > newest_time) {
+      newest = file;
+      newest_time = t;
+    }
+  }
+  return newest;
 }
 
 bool Save::load_save(const std::string& name) {

@@ -43,13 +43,22 @@ class Save : public fw::Node {
   const std::filesystem::path& data_dir() const { return store_.dir(); }
 
   // --- slots (an empty name means save_name) ---
-  // Starts a fresh story block and writes the current game state into the slot.
-  void new_save(const std::string& name = {});
+  // Starts a fresh story block and writes the current game state into the slot; false when
+  // the write failed. A failed write of either kind keeps the previous file and tells the
+  // player with a toast that the game could not be saved.
+  bool new_save(const std::string& name = {});
   // Writes the current game state into the slot; false when the write failed.
   bool update_save(const std::string& name = {});
   // Reads the slot and makes it the game state, moving to the screen that follows. False,
   // with nothing changed, when the slot is missing, unreadable or incomplete.
   bool load_save(const std::string& name = {});
+
+  // --- what the save/load panel shows of a slot ---
+  // When the record's file was last written, if it exists.
+  std::optional<std::time_t> written_at(std::string_view name) const;
+  // The file name a damaged copy of the record was last kept under ("noodle2.dat.corrupt"),
+  // or "" when none is in the data directory.
+  std::string damaged_copy(std::string_view name) const;
 
   // "NORMAL DEC-24": the difficulty in capitals and the date stamp.
   std::string save_title() const;
@@ -58,6 +67,7 @@ class Save : public fw::Node {
 
  private:
   void fill_save_record();
+  bool write_slot(const std::string& name);
 
   fw::RecordStore store_;
 };

@@ -3,12 +3,13 @@
 #include "framework/render/Canvas.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/ColorRect.h"
+#include "framework/ui/Gui.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/Theme.h"
 #include "game/ui/HouseStyle.h"
 
-namespace game::dialog {
+namespace game::look {
 
 using fw::Vec2;
 
@@ -87,6 +88,11 @@ fw::Button* button(fw::Control& parent, const char* name, const std::string& cap
   return b;
 }
 
+void take_keyboard(fw::Control* c) {
+  if (!c) return;
+  if (fw::Gui* g = c->gui()) g->set_focus(c, g->focus_visible());
+}
+
 fw::Animation intro(fw::Control* veil, fw::Control* card, double length) {
   fw::Animation a(length);
   if (veil)
@@ -102,4 +108,4 @@ fw::Animation intro(fw::Control* veil, fw::Control* card, double length) {
   return a;
 }
 
-}  // namespace game::dialog
+}  // namespace game::look

@@ -19,7 +19,7 @@ class Node;
 class Panel;
 }  // namespace fw
 
-namespace game::dialog {
+namespace game::look {
 
 constexpr fw::Vec2 kScreen{1920, 1080};
 
@@ -38,8 +38,11 @@ void secondary(fw::Button& button);
 // A button at `rect` with a caption.
 fw::Button* button(fw::Control& parent, const char* name, const std::string& caption, const fw::Rect2& rect,
                    bool is_secondary = false);
+// Gives `c` the keyboard focus when a dialog opens: shown with the focus look when the player
+// is using the keyboard, quietly otherwise (the next key then starts from there).
+void take_keyboard(fw::Control* c);
 // The opening animation: `veil` fades in (may be null) and `card` scales up from 0.86 with a
 // small overshoot. Backwards it closes.
 fw::Animation intro(fw::Control* veil, fw::Control* card, double length = 0.28);
 
-}  // namespace game::dialog
+}  // namespace game::look

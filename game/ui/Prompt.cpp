@@ -91,7 +91,7 @@ void Prompt::show_prompt(const fw::Value& c, const std::string& text, bool notic
     }
   }
   // The keyboard starts on the answer that changes nothing.
-  if (fw::Button* first = notice ? decline2_ : decline_) first->grab_focus();
+  look::take_keyboard(notice ? decline2_ : decline_);
   if (anim_) anim_->play("intro");
 }
 
@@ -124,29 +124,28 @@ std::unique_ptr<fw::Node> Prompt::build_scene() {
   Prompt* self = prompt.get();
 
   auto* root = prompt->add<fw::Control>("Root");
-  root->set_rect({{0, 0}, dialog::kScreen});
+  root->set_rect({{0, 0}, look::kScreen});
   root->set_mouse_filter(fw::MouseFilter::Ignore);
   root->cancel_fn = [self] {
     if (!self->showing) return false;
     self->answer(false);
     return true;
   };
-  auto* veil = dialog::dim(*root);
-  auto* panel = dialog::card(*root, "Panel", kCard);
-  dialog::title(*panel, "Title", "Are you sure?", kCard.x, 36);
-  auto* content = dialog::text(*panel, "Content", "", {{56, 144}, {kCard.x - 112, 150}});
+  auto* veil = look::dim(*root);
+  auto* panel = look::card(*root, "Panel", kCard);
+  look::title(*panel, "Title", "Are you sure?", kCard.x, 36);
+  auto* content = look::text(*panel, "Content", "", {{56, 144}, {kCard.x - 112, 150}});
   content->set_valign(fw::VAlign::Center);
 
-  auto* decline = dialog::button(*panel, "Decline", "OK",
-                                 {{kCard.x * 0.5 - kButtonW - 24, kButtonY}, {kButtonW, kButtonH}}, true);
+  auto* decline = look::button(*panel, "Decline", "OK",
+                               {{kCard.x * 0.5 - kButtonW - 24, kButtonY}, {kButtonW, kButtonH}}, true);
   // The button's own text is the notice's dismiss caption; the label shows the question's.
   decline->set_font_color_override(fw::Color(0, 0, 0, 0));
   caption(*decline, "Label2", "Decline");
-  auto* confirm =
-      dialog::button(*panel, "Confirm", "", {{kCard.x * 0.5 + 24, kButtonY}, {kButtonW, kButtonH}});
+  auto* confirm = look::button(*panel, "Confirm", "", {{kCard.x * 0.5 + 24, kButtonY}, {kButtonW, kButtonH}});
   caption(*confirm, "Label", "Confirm");
-  auto* decline2 = dialog::button(*panel, "Decline2", "OK",
-                                  {{(kCard.x - kButtonW) * 0.5, kButtonY}, {kButtonW, kButtonH}});
+  auto* decline2 =
+      look::button(*panel, "Decline2", "OK", {{(kCard.x - kButtonW) * 0.5, kButtonY}, {kButtonW, kButtonH}});
   decline2->hide();
 
   confirm->pressed.connect([self] { self->answer(true); }, self);
@@ -154,7 +153,7 @@ std::unique_ptr<fw::Node> Prompt::build_scene() {
   decline2->pressed.connect([self] { self->answer(false); }, self);
 
   auto* anim = prompt->add<fw::AnimationPlayer>("Anim");
-  anim->add_animation("intro", dialog::intro(veil, panel));
+  anim->add_animation("intro", look::intro(veil, panel));
   return prompt;
 }
 

@@ -1,12 +1,14 @@
 // Random hands on the shop screen: thousands of frames of clicks, holds, drags, touches and
 // keys in any order and at any speed. Nothing may crash, and the bowl never holds more than it
-// can.
+// can. The hand reaches the pause menu and its dialogs too; like a player it backs out with
+// Escape when the game has stood still a while, which must always get the shop running again.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ShopFixture.h"
 #include "framework/core/Rng.h"
+#include "game/Globals.h"
 
 namespace gametest {
 namespace {
@@ -17,6 +19,9 @@ class ShopInputFuzzTest : public ShopTest {
     ShopTest::SetUp();
     g().reset_global();
     g().game_mode("hard");
+    // The way back to the main menu leads somewhere the hand can come back from.
+    if (!tree->registry().has(game::Globals::path_menu))
+      tree->registry().add(game::Globals::path_menu, [] { return std::make_unique<fw::Node>("Menu"); });
     ASSERT_TRUE(tree->set_current_scene("game/Map"));
   }
 
@@ -28,6 +33,8 @@ class ShopInputFuzzTest : public ShopTest {
     return out;
   }
   void collect(fw::Node* n, std::vector<fw::Vec2>& out) {
+    // This hand aims at the shop; the pause menu has a hand of its own (PauseMenuFuzzTest).
+    if (n->name() == "PauseMenu") return;
     if (auto* c = dynamic_cast<fw::Control*>(n); c && c->mouse_filter() != fw::MouseFilter::Ignore)
       out.push_back(c->get_global_rect().center());
     for (const auto& child : n->children()) collect(child.get(), out);
@@ -57,8 +64,25 @@ TEST_F(ShopInputFuzzTest, RandomPointerActionsNeverBreakTheBowl) {
   std::vector<fw::Vec2> spots = targets();
   const int kFrames = 6000;
   bool down = false;
+  int still = 0;                     // frames in a row the game has been paused
+  std::size_t judged = 0, seen = 0;  // orders judged over every visit; this visit's count
   for (int frame = 0; frame < kFrames && !HasFatalFailure(); ++frame) {
     if (frame % 300 == 0) spots = targets();  // orders come and go
+    if (tree->current_scene_id() != "game/Map" && !tree->has_pending_scene_change()) {
+      // The hand went back to the main menu; it comes back to a fresh shop.
+      g().reset_global();
+      g().game_mode("hard");
+      ASSERT_TRUE(tree->set_current_scene("game/Map")) << frame;
+      spots = targets();
+    }
+    const std::size_t now = pm().orders_result.size();
+    if (now > seen) judged += now - seen;
+    seen = now;  // a reset on the way to the menu starts the count again
+    still = tree->paused() ? still + 1 : 0;
+    if (still > 240) {
+      tree->push_input(fw::InputEvent::key_event(fw::keys::Escape, true));
+      tree->push_input(fw::InputEvent::key_event(fw::keys::Escape, false));
+    }
     const int action = static_cast<int>(rng.randi() % 100);
     fw::Vec2 at = spots.empty() || action % 3 == 0
                       ? fw::Vec2{rng.randf_range(-40, 1960), rng.randf_range(-40, 1120)}
@@ -93,9 +117,16 @@ TEST_F(ShopInputFuzzTest, RandomPointerActionsNeverBreakTheBowl) {
       check_bowl(frame);
     }
   }
+  // Escape backs out of whatever is up, and nothing keeps the game paused.
+  for (int i = 0; i < 6 && tree->paused(); ++i) {
+    tree->push_input(fw::InputEvent::key_event(fw::keys::Escape, true));
+    tree->push_input(fw::InputEvent::key_event(fw::keys::Escape, false));
+    frames(30);
+  }
+  EXPECT_FALSE(tree->paused());
   // The screen is still there and still answers.
   EXPECT_EQ(tree->current_scene_id(), "game/Map");
-  EXPECT_GT(pm().orders_result.size(), 0u);
+  EXPECT_GT(judged, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/TableContent/OrderScenes.h"
+#include "game/decision_boxes/DecisionBox.h"
+#include "game/ui/MenuFixture.h"
+#include "game/ui/PauseMenu.h"
+
+namespace gametest {
+namespace {
+
+using fw::Value;
+
+class PauseMenuTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    game::register_order_scenes(tree->registry());
+    g().reset_global();
+    g().difficulty = "normal";
+    g().game_mode("normal");
+    ASSERT_TRUE(tree->set_current_scene("game/Map"));
+    frames(2);
+    menu = tree->current_scene()->find_as<game::PauseMenu>("PauseMenu");
+    ASSERT_NE(menu, nullptr);
+  }
+  fw::Button* b(const char* path) { return menu->button(path); }
+  game::DecisionBox* box() { return menu->decision_box(); }
+  // Presses through the pointer, then lets the panel's animation play.
+  void press_button(const char* path) {
+    click(b(path));
+    frames(25);
+  }
+
+  game::PauseMenu* menu = nullptr;
+};
+
+TEST_F(PauseMenuTest, PauseButtonPausesAndResumeGoesOn) {
+  press_button("Hud/PauseBtn");
+  EXPECT_TRUE(menu->showing);
+  EXPECT_TRUE(tree->paused());
+  press_button("Root/Main/Resume");
+  EXPECT_FALSE(menu->showing);
+  EXPECT_FALSE(tree->paused());
+  EXPECT_FALSE(menu->find_as<fw::Control>("Root")->visible());
+}
+
+TEST_F(PauseMenuTest, EscapeOpensAndClosesItAndBacksOutOfItsPanelsFirst) {
+  key(fw::keys::Escape);
+  EXPECT_TRUE(menu->showing);
+  frames(25);
+  press_button("Root/Main/Load");
+  ASSERT_TRUE(menu->load_menu()->showing);
+  key(fw::keys::Escape);  // the panel first
+  EXPECT_FALSE(menu->load_menu()->showing);
+  EXPECT_TRUE(menu->showing);
+  frames(25);
+  key(fw::keys::Escape);
+  EXPECT_FALSE(menu->showing);
+  EXPECT_FALSE(tree->paused());
+}
+
+TEST_F(PauseMenuTest, LosingTheWindowFocusPausesOnlyARunningGame) {
+  g().focus_lost.emit();
+  EXPECT_TRUE(menu->showing);
+  EXPECT_TRUE(tree->paused());
+  press_button("Root/Main/Resume");
+
+  // A dialog that holds the game still (the condiment notice, a prompt) is left alone.
+  tree->set_paused(true);
+  g().focus_lost.emit();
+  EXPECT_FALSE(menu->showing);
+  key(fw::keys::Escape);
+  EXPECT_FALSE(menu->showing);
+  EXPECT_TRUE(tree->paused());
+}
+
+TEST_F(PauseMenuTest, SavingIntoSlotFourClosesEverythingAndLaterSavesGoThere) {
+  press_button("Hud/PauseBtn");
+  press_button("Root/Main/Save");
+  game::LoadMenu* slots = menu->load_menu();
+  ASSERT_TRUE(slots->showing);
+  EXPECT_TRUE(slots->save_mode);
+  // Save and Load do nothing while a panel is open.
+  menu->load_pressed();
+  EXPECT_TRUE(slots->save_mode);
+
+  click(slots->entry(4));
+  EXPECT_TRUE(slot_file(4));
+  EXPECT_FALSE(slots->showing);
+  EXPECT_FALSE(menu->showing);
+  EXPECT_FALSE(tree->paused());
+  EXPECT_EQ(sv().save_name, "noodle4");
+  g().correct_orders = 7;
+  sv().update_save();
+  EXPECT_EQ((*sv().load_database("noodle4"))["correct_orders"], Value(7));
+}
+
+TEST_F(PauseMenuTest, DecliningTheDecisionBoxGivesBackThePauseItFound) {
+  struct Case {
+    const char* opened_from;
+    bool paused_after_no;
+  };
+  for (const Case& c : {Case{"Root/Main/Menu", true}, Case{"DecisionBox/MenuBtn", false}}) {
+    SCOPED_TRACE(c.opened_from);
+    if (std::string(c.opened_from) == "Root/Main/Menu") press_button("Hud/PauseBtn");
+    press_button(c.opened_from);
+    ASSERT_TRUE(box()->showing());
+    EXPECT_TRUE(tree->paused());
+    click(box()->nope_button());
+    frames(25);
+    EXPECT_FALSE(box()->showing());
+    EXPECT_EQ(tree->paused(), c.paused_after_no);
+    EXPECT_EQ(menu->showing, c.paused_after_no);  // still under the pause menu
+    if (menu->showing) press_button("Root/Main/Resume");
+    EXPECT_FALSE(tree->paused());
+  }
+}
+
+TEST_F(PauseMenuTest, YesGoesToTheMenuWithoutSavingAndTheSlotKeepsItsLastSave) {
+  g().correct_orders = 4;
+  ASSERT_TRUE(sv().update_save("noodle1"));
+  g().correct_orders = 11;  // played on, not saved
+  press_button("Hud/PauseBtn");
+  press_button("Root/Main/Menu");
+  click(box()->yes_button());
+  frames(2);
+  EXPECT_EQ(tree->current_scene_id(), "game/Menu");
+  EXPECT_FALSE(tree->paused());
+  EXPECT_EQ(g().correct_orders, 0);  // the play-through in memory is reset
+  EXPECT_EQ((*sv().load_database("noodle1"))["correct_orders"], Value(4));
+  ASSERT_TRUE(sv().load_save("noodle1"));
+  EXPECT_EQ(g().correct_orders, 4);
+}
+
+TEST_F(PauseMenuTest, QuitAsksTheProgramToEndAtOnce) {
+  int asked = 0;
+  g().quit_requested.connect([&] { ++asked; });
+  press_button("Hud/PauseBtn");
+  click(b("Root/Main/Quit"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(slot_file(1));  // nothing is saved
+}
+
+}  // namespace
+}  // namespace gametest

@@ -39,19 +39,19 @@ constexpr double kRowH = 112;
 // with the card's opening animation.
 fw::Panel* overlay(fw::Control& screen, const char* name, Vec2 card_size, fw::Control*& root) {
   root = screen.add<fw::Control>(name);
-  root->set_rect({{0, 0}, dialog::kScreen});
+  root->set_rect({{0, 0}, look::kScreen});
   root->set_mouse_filter(fw::MouseFilter::Ignore);
-  auto* veil = dialog::dim(*root, "Dim", 0.45);
-  auto* card = dialog::card(*root, "Card", card_size);
+  auto* veil = look::dim(*root, "Dim", 0.45);
+  auto* card = look::card(*root, "Card", card_size);
   auto* anim = root->add<fw::AnimationPlayer>("Anim");
-  anim->add_animation("intro", dialog::intro(veil, card));
+  anim->add_animation("intro", look::intro(veil, card));
   root->hide();
   return card;
 }
 
 fw::Button* tool(fw::Control& parent, const char* name, const std::string& caption, int slot, bool toggle) {
-  auto* b = dialog::button(parent, name, caption,
-                           {{kToolX + slot * (kToolW + kToolGap), kToolY}, {kToolW, kToolH}}, true);
+  auto* b = look::button(parent, name, caption,
+                         {{kToolX + slot * (kToolW + kToolGap), kToolY}, {kToolW, kToolH}}, true);
   b->set_font_size_override(type::small);
   b->set_toggle_mode(toggle);
   return b;
@@ -74,20 +74,20 @@ class ClickArea : public fw::Control {
 std::unique_ptr<fw::Node> StoryScreen::build_scene() {
   auto screen = std::make_unique<StoryScreen>();
   StoryScreen* self = screen.get();
-  screen->set_rect({{0, 0}, dialog::kScreen});
+  screen->set_rect({{0, 0}, look::kScreen});
   screen->set_mouse_filter(fw::MouseFilter::Ignore);
-  make::image(*screen, "Backdrop", "assets/story/backdrop.png", {{0, 0}, dialog::kScreen});
+  make::image(*screen, "Backdrop", "assets/story/backdrop.png", {{0, 0}, look::kScreen});
 
   // A click anywhere on the scene that is not a button steps the story, as NEXT does.
   auto* advance = screen->add<ClickArea>("Advance");
-  advance->set_rect({{0, 0}, dialog::kScreen});
+  advance->set_rect({{0, 0}, look::kScreen});
   advance->on_click = [self] {
     if (self->reading() && !self->manager_->hud()->choices_showing) self->manager_->on_next_pressed();
   };
 
   // Dims the scene while the choices wait, so they stand out from the busy backdrop.
   auto* veil = screen->add<fw::ColorRect>("ChoiceVeil", palette::ink.with_alpha(0.35));
-  veil->set_rect({{0, 0}, dialog::kScreen});
+  veil->set_rect({{0, 0}, look::kScreen});
   veil->set_mouse_filter(fw::MouseFilter::Ignore);
   veil->hide();
   self->choice_veil_ = veil;
@@ -118,12 +118,12 @@ std::unique_ptr<fw::Node> StoryScreen::build_scene() {
   // The backlog: the lines read so far, a page at a time.
   {
     auto* root = screen->add<fw::Control>("Backlog");
-    root->set_rect({{0, 0}, dialog::kScreen});
+    root->set_rect({{0, 0}, look::kScreen});
     root->set_mouse_filter(fw::MouseFilter::Ignore);
-    auto* veil = dialog::dim(*root, "Dim", 0.55);
-    auto* card = dialog::card_at(*root, "Card", kBacklogCard);
+    auto* veil = look::dim(*root, "Dim", 0.55);
+    auto* card = look::card_at(*root, "Card", kBacklogCard);
     const double w = kBacklogCard.size.x;
-    dialog::title(*card, "Title", "Backlog", w, 28);
+    look::title(*card, "Title", "Backlog", w, 28);
     for (int i = 0; i < kBacklogPage; ++i) {
       auto* row = card->add<fw::RichTextLabel>("Row" + std::to_string(i + 1));
       row->set_rect({{72, 128 + i * kRowH}, {w - 240, kRowH - 8}});
@@ -132,16 +132,16 @@ std::unique_ptr<fw::Node> StoryScreen::build_scene() {
       row->set_mouse_filter(fw::MouseFilter::Ignore);
       self->backlog_rows_.push_back(row);
     }
-    auto* up = dialog::button(*card, "Up", "Older", {{w - 236, 128}, {180, 76}}, true);
+    auto* up = look::button(*card, "Up", "Older", {{w - 236, 128}, {180, 76}}, true);
     up->pressed.connect([self] { self->scroll_backlog(-kBacklogPage); }, self);
-    auto* down = dialog::button(*card, "Down", "Newer",
-                                {{w - 236, 128 + kBacklogPage * kRowH - 100}, {180, 76}}, true);
+    auto* down =
+        look::button(*card, "Down", "Newer", {{w - 236, 128 + kBacklogPage * kRowH - 100}, {180, 76}}, true);
     down->pressed.connect([self] { self->scroll_backlog(kBacklogPage); }, self);
     self->backlog_where_ = card->add<fw::Label>("Where");
     self->backlog_where_->set_rect({{72, 820}, {600, 48}});
     self->backlog_where_->set_font_size_override(type::small);
     self->backlog_where_->set_font_color_override(palette::ink_soft);
-    auto* close = dialog::button(*card, "Close", "Close", {{w - 332, 796}, {260, 76}});
+    auto* close = look::button(*card, "Close", "Close", {{w - 332, 796}, {260, 76}});
     close->pressed.connect([self] { self->close_backlog(); }, self);
     root->cancel_fn = [self] {
       if (!self->backlog_open()) return false;
@@ -149,7 +149,7 @@ std::unique_ptr<fw::Node> StoryScreen::build_scene() {
       return true;
     };
     auto* anim = root->add<fw::AnimationPlayer>("Anim");
-    anim->add_animation("intro", dialog::intro(veil, card));
+    anim->add_animation("intro", look::intro(veil, card));
     root->hide();
     self->backlog_ = root;
   }
@@ -157,19 +157,19 @@ std::unique_ptr<fw::Node> StoryScreen::build_scene() {
   // The owner's name, asked the first time.
   {
     auto* card = overlay(*screen, "NamePanel", kNameCard, self->name_panel_);
-    dialog::title(*card, "Title", "Who runs the shop?", kNameCard.x, 36);
-    dialog::text(*card, "Content",
-                 "Every night someone wipes down the counter and keeps the broth warm. What is their name?",
-                 {{64, 140}, {kNameCard.x - 128, 100}}, type::body);
+    look::title(*card, "Title", "Who runs the shop?", kNameCard.x, 36);
+    look::text(*card, "Content",
+               "Every night someone wipes down the counter and keeps the broth warm. What is their name?",
+               {{64, 140}, {kNameCard.x - 128, 100}}, type::body);
     auto* field = card->add<fw::TextEdit>("Name");
     field->set_rect({{160, 258}, {kNameCard.x - 320, 76}});
     field->set_max_length(kNameLength);
     field->set_placeholder("Your name");
     field->set_focus_mode(fw::FocusMode::All);
     self->name_field_ = field;
-    auto* menu = dialog::button(*card, "Menu", "Menu", {{160, 376}, {280, 84}}, true);
+    auto* menu = look::button(*card, "Menu", "Menu", {{160, 376}, {280, 84}}, true);
     menu->pressed.connect([self] { self->back_to_menu(); }, self);
-    self->name_ok_ = dialog::button(*card, "OK", "Open the shop", {{kNameCard.x - 440, 376}, {280, 84}});
+    self->name_ok_ = look::button(*card, "OK", "Open the shop", {{kNameCard.x - 440, 376}, {280, 84}});
     self->name_ok_->set_disabled(true);
     self->name_ok_->pressed.connect([self] { self->submit_name(); }, self);
     field->text_changed.connect(
@@ -180,21 +180,21 @@ std::unique_ptr<fw::Node> StoryScreen::build_scene() {
   // Back to a story left half-way.
   {
     auto* card = overlay(*screen, "StartPanel", kStartCard, self->start_panel_);
-    self->start_title_ = dialog::title(*card, "Title", "Welcome back", kStartCard.x, 36);
-    dialog::text(*card, "Content",
-                 "Pick up the story where you left it, or begin again on the rainy night Sofia walked in.",
-                 {{72, 140}, {kStartCard.x - 144, 110}}, type::body);
+    self->start_title_ = look::title(*card, "Title", "Welcome back", kStartCard.x, 36);
+    look::text(*card, "Content",
+               "Pick up the story where you left it, or begin again on the rainy night Sofia walked in.",
+               {{72, 140}, {kStartCard.x - 144, 110}}, type::body);
     const double bw = 280, gap = 32, left = (kStartCard.x - 3 * bw - 2 * gap) * 0.5;
-    auto* menu = dialog::button(*card, "Menu", "Menu", {{left, 320}, {bw, 84}}, true);
+    auto* menu = look::button(*card, "Menu", "Menu", {{left, 320}, {bw, 84}}, true);
     menu->pressed.connect([self] { self->back_to_menu(); }, self);
-    auto* over = dialog::button(*card, "StartOver", "Start over", {{left + bw + gap, 320}, {bw, 84}}, true);
+    auto* over = look::button(*card, "StartOver", "Start over", {{left + bw + gap, 320}, {bw, 84}}, true);
     over->pressed.connect(
         [self] {
           self->click();
           self->begin(true);
         },
         self);
-    self->continue_ = dialog::button(*card, "Continue", "Continue", {{left + 2 * (bw + gap), 320}, {bw, 84}});
+    self->continue_ = look::button(*card, "Continue", "Continue", {{left + 2 * (bw + gap), 320}, {bw, 84}});
     self->continue_->pressed.connect(
         [self] {
           self->click();
@@ -219,9 +219,9 @@ std::unique_ptr<fw::Node> StoryScreen::build_scene() {
     self->ending_title_->set_font_override(big.font);
     self->ending_title_->set_font_size_override(big.size);
     self->ending_title_->set_font_color_override(big.color);
-    self->ending_text_ = dialog::text(*card, "Content", "", {{72, 260}, {kEndCard.x - 144, 130}}, type::body);
+    self->ending_text_ = look::text(*card, "Content", "", {{72, 260}, {kEndCard.x - 144, 130}}, type::body);
     self->ending_ok_ =
-        dialog::button(*card, "Menu", "Back to the menu", {{(kEndCard.x - 360) * 0.5, 420}, {360, 88}});
+        look::button(*card, "Menu", "Back to the menu", {{(kEndCard.x - 360) * 0.5, 420}, {360, 88}});
     self->ending_ok_->pressed.connect([self] { self->back_to_menu(); }, self);
   }
   return screen;

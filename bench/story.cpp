@@ -26,6 +26,7 @@
 #include "game/engine/StoryCheck.h"
 #include "game/engine/StoryDebugger.h"
 #include "game/engine/StoryManager.h"
+#include "game/engine/StoryPlaythrough.h"
 #include "game/engine/StoryScreen.h"
 #include "game/system/Save.h"
 #include "game/ui/HouseStyle.h"
@@ -117,10 +118,12 @@ void BM_StoryCheckAllThree(benchmark::State& state) {
   for (auto _ : state) {
     for (const game::StoryData& data : sets) {
       game::StoryCheckOptions options;
+      options.start_scene = game::starting_scene(data.story.as_table().begin()->second);
       if (&data == &sets[0]) options.expected = &expected;
       problems += game::check_story(data, options).problems.size();
     }
   }
+  if (problems != 0) state.SkipWithError("the data sets have problems");
   benchmark::DoNotOptimize(problems);
 }
 BENCHMARK(BM_StoryCheckAllThree)->Unit(benchmark::kMicrosecond);

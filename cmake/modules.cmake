@@ -30,6 +30,15 @@ target_link_libraries(rc_all INTERFACE fw_render fw_ui)
 rc_module(rc_game game)
 target_link_libraries(rc_game PUBLIC fw_core fw_scene fw_io fw_audio fw_app fw_render fw_ui)
 target_link_libraries(rc_all INTERFACE rc_game)
+# The outside pages the menus link to. An empty address hides its button (and, for the
+# patronage page, the support popup).
+set(RC_ITCH_LINK "" CACHE STRING "Address of the game's store page")
+set(RC_PATREON_LINK "" CACHE STRING "Address of the maker's patronage page")
+set(RC_DISCORD_LINK "" CACHE STRING "Invitation to the community chat")
+set(RC_TWITTER_LINK "" CACHE STRING "Address of the maker's social feed")
+configure_file(${CMAKE_SOURCE_DIR}/game/system/LinksConfig.h.in
+               ${CMAKE_BINARY_DIR}/generated/game/system/LinksConfig.h @ONLY)
+target_include_directories(rc_game PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 # Platform: SDL2 (window, renderer, input), SDL_image (PNG), SDL_ttf (text), SDL_mixer
 # (sound) and GIO (the system trash, the default browser).

@@ -1,6 +1,17 @@
 #include "game/Registry.h"
 
 #include "game/ShopScenes.h"
+#include "game/debug/Debug.h"
+#include "game/decision_boxes/buy_decision_box.h"
+#include "game/decision_boxes/description.h"
+#include "game/demos/Animation.h"
+#include "game/demos/progress_base.h"
+#include "game/main/main.h"
+#include "game/system/FrameThinner.h"
+#include "game/ui/GameLinks.h"
+#include "game/ui/Keycode.h"
+#include "game/ui/MainHUD.h"
+#include "game/ui/patreon_popup.h"
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
@@ -22,6 +33,19 @@ void register_all(fw::SceneRegistry& registry) {
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
   StoryDemo::register_in(registry);
+  // Developer tools.
+  Debug::register_in(registry);
+  progress_base::register_in(registry);
+  FrameThinner::register_in(registry);
+  Animation::register_in(registry);
+  main::register_in(registry);
+  // Small dialogs and widgets.
+  GameLinks::register_in(registry);
+  patreon_popup::register_in(registry);
+  Keycode::register_in(registry);
+  MainHUD::register_in(registry);
+  description::register_in(registry);
+  buy_decision_box::register_in(registry);
 }
 
 }  // namespace game

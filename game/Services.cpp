@@ -10,6 +10,8 @@
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
+#include "game/debug/Debug.h"
+#include "game/system/Links.h"
 #include "game/system/Save.h"
 #include "sound/Sound.h"
 
@@ -48,6 +50,8 @@ Services::Services(fw::SceneTree& t, const std::filesystem::path& data_dir) : tr
   dialog = place(std::make_unique<Dialog>());
   save = place(std::make_unique<Save>(data_dir));
   sound = place(std::make_unique<Sound>());
+  links = place(std::make_unique<Links>());
+  debug = static_cast<Debug*>(place(Debug::build()));
   globals->start_up();
 }
 
@@ -65,5 +69,7 @@ IngredientsManager& ingredients_manager() { return *running_or_die().ingredients
 Dialog& dialog() { return *running_or_die().dialog; }
 Save& save() { return *running_or_die().save; }
 Sound& sound() { return *running_or_die().sound; }
+Links& links() { return *running_or_die().links; }
+Debug& debug() { return *running_or_die().debug; }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class IngredientsManager;
 class Dialog;
 class Save;
 class Sound;
+class Links;
+class Debug;
 
 class Services {
  public:
@@ -39,6 +41,8 @@ class Services {
   Dialog* dialog = nullptr;
   Save* save = nullptr;
   Sound* sound = nullptr;
+  Links* links = nullptr;
+  Debug* debug = nullptr;
 
  private:
   Services* previous_ = nullptr;
@@ -54,5 +58,7 @@ IngredientsManager& ingredients_manager();
 Dialog& dialog();
 Save& save();
 Sound& sound();
+Links& links();
+Debug& debug();
 
 }  // namespace game

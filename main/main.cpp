@@ -138,6 +138,9 @@ int main(int argc, char** argv) {
     game::Services services(app.tree(), fw::UserData::dir());
     app.focus_lost.connect([] { game::globals().focus_lost.emit(); });
     game::globals().quit_requested.connect([&app] { app.quit(); });
+    // The developer tools answer to the build's flag (or --developer) on every screen, the
+    // ones --scene starts at included.
+    game::globals().developer_version = app.developer();
     phase("services");
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);

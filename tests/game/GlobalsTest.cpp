@@ -36,8 +36,9 @@ TEST_F(GlobalsTest, StartsWithThePlayThroughAtItsBeginning) {
 TEST_F(GlobalsTest, ServicesAreTheFirstChildrenOfTheRootInTheirOrder) {
   std::vector<std::string> names;
   for (const auto& child : tree->root()->children()) names.push_back(child->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Globals", "GameProgram", "BowlManager", "PlayerManager",
-                                             "IngredientsManager", "Dialog", "Save", "Sound"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Globals", "GameProgram", "BowlManager", "PlayerManager",
+                                      "IngredientsManager", "Dialog", "Save", "Sound", "Links", "Debug"}));
   EXPECT_EQ(fw::display_server().cursor_image(), "assets/cursor.png");
 }
 

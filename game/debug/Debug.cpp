@@ -1,0 +1,211 @@
+#include "game/debug/Debug.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/io/PerfCounters.h"
+#include "framework/scene/SceneRegistry.h"
+#include "framework/scene/SceneTree.h"
+#include "framework/ui/Build.h"
+#include "game/Globals.h"
+#include "game/Services.h"
+#include "game/ui/HouseStyle.h"
+
+namespace game {
+
+namespace {
+
+using namespace fw::build;
+using fw::Color;
+using fw::Rect2;
+
+constexpr double kWidth = 640;
+constexpr double kHeight = 1016;
+constexpr double kPad = 24;
+// The rows shown in megabytes.
+constexpr bool kInBytes[11] = {false, true, true, false, false, false, false, true, true, true, true};
+
+// Trailing zeros and a bare point dropped from a number printed in fixed notation.
+std::string trimmed(std::string s) {
+  if (s.find('.') == std::string::npos) return s;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Debug::developer_screens() {
+  static const std::vector<std::string> screens = {"game/demos/SkinGallery",   "game/demos/DemoTitle",
+                                                   "game/demos/progress_base", "game/system/FrameThinner",
+                                                   "game/demos/Animation",     "game/main/main",
+                                                   "game/engine/StoryDebugger"};
+  return screens;
+}
+
+Debug::Debug(std::string name) : fw::CanvasLayer(std::move(name), kLayer) {
+  // It is read and toggled while the game is paused too.
+  set_pause_mode(fw::PauseMode::Always);
+}
+
+bool Debug::developer() const {
+  Services* s = Services::running();
+  return s && s->globals && s->globals->developer_version;
+}
+
+void Debug::enter_tree() {
+  labels_ = find_as<fw::Control>("Labels");
+  log_box_ = find_as<fw::TextEdit>("Labels/Debug");
+  performance_ = find_as<fw::Label>("Labels/Performance");
+  backdrop_ = find_as<fw::ColorRect>("Labels/ColorRect");
+  slider_ = find_as<fw::HSlider>("Labels/HSlider");
+  if (labels_) labels_->hide();
+  log_.clear();
+  refresh_log();
+  if (backdrop_ && slider_) backdrop_->set_modulate(Color(1, 1, 1, slider_->value()));
+}
+
+bool Debug::is_open() const { return labels_ && labels_->visible(); }
+
+void Debug::set_open(bool open) {
+  if (!labels_) return;
+  labels_->set_visible(open);
+  if (open) process(0);
+}
+
+void Debug::toggle() {
+  if (developer()) set_open(!is_open());
+}
+
+void Debug::input(const fw::InputEvent& event) {
+  fw::SceneTree* t = tree();
+  if (t && event.pressed && !event.echo && t->input_map().event_matches(event, "debug2")) toggle();
+}
+
+void Debug::process(double) {
+  // The readouts are rebuilt every frame, but only while they can be seen.
+  if (performance_ && is_open()) performance_->set_text(performance_text(fw::PerfCounters::snapshot()));
+}
+
+std::string Debug::number_text(double value) {
+  char buf[64];
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+    std::snprintf(buf, sizeof buf, "%.0f", value);
+    return buf;
+  }
+  std::snprintf(buf, sizeof buf, "%.14g", value);
+  return buf;
+}
+
+std::string Debug::megabyte_text(double bytes) {
+  // To the nearest hundredth of a megabyte, then shown without trailing zeros.
+  const double hundredths = std::floor(bytes * 0.000001 / 0.01 + 0.5);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", hundredths * 0.01);
+  return trimmed(buf) + "MiB";
+}
+
+std::string Debug::performance_text(const std::array<double, 11>& values) const {
+  std::string out;
+  out.reserve(400);
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const std::string value = kInBytes[i] ? megabyte_text(values[i]) : number_text(values[i]);
+    if (left) {
+      out += kRows[i];
+      out += " : ";
+      out += value;
+    } else {
+      out += value;
+      out += ' ';
+      out += kRows[i];
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+void Debug::dprint(std::string_view text, bool reversed) {
+  if (!developer()) return;
+  if (reversed)
+    log_ = std::string(text) + "\n" + log_;
+  else
+    log_ = log_ + "\n" + std::string(text);
+  refresh_log();
+}
+
+void Debug::refresh_log() {
+  if (!log_box_) return;
+  log_box_->set_text(log_);
+  // The view follows the last line.
+  log_box_->set_caret(log_box_->text().size());
+}
+
+std::unique_ptr<fw::Node> Debug::build() {
+  auto debug = std::make_unique<Debug>();
+  Debug* self = debug.get();
+  const fw::TextStyle mono = body_style(type::caption, palette::cream);
+
+  std::vector<std::unique_ptr<fw::Node>> screen_buttons;
+  for (const std::string& id : developer_screens()) {
+    screen_buttons.push_back(
+        button(id.substr(id.rfind('/') + 1), {.min_size = fw::Vec2(kWidth * 0.5 - kPad * 1.5, 40),
+                                              .focus = fw::FocusMode::None,
+                                              .on_pressed =
+                                                  [self, id] {
+                                                    fw::SceneTree* t = self->tree();
+                                                    if (!t || !t->registry().has(id)) return;
+                                                    if (Services::running())
+                                                      globals().change_scene(id);
+                                                    else
+                                                      t->change_scene_to(id);
+                                                  },
+                                              .text = id.substr(id.rfind('/') + 1),
+                                              .font_size = type::caption}));
+  }
+
+  add_children(
+      *debug,
+      {control(
+          "Labels", {.rect = Rect2(32, 32, kWidth, kHeight), .mouse = fw::MouseFilter::Ignore},
+          {color_rect("ColorRect", {.rect = Rect2(0, 0, kWidth, kHeight),
+                                    .mouse = fw::MouseFilter::Ignore,
+                                    .color = Color(palette::ink.r, palette::ink.g, palette::ink.b, 0.92)}),
+           label("Title", {.rect = Rect2(kPad, 12, kWidth - 2 * kPad, 40),
+                           .text = "Developer",
+                           .font_size = type::small,
+                           .font_color = palette::gold,
+                           .font = "title"}),
+           label("Performance", {.rect = Rect2(kPad, 56, kWidth * 0.5 - kPad, 330),
+                                 .autowrap = false,
+                                 .font_size = mono.size,
+                                 .font_color = palette::cream}),
+           vbox("Screens",
+                {.rect = Rect2(kWidth * 0.5 + kPad * 0.5, 56, kWidth * 0.5 - kPad * 1.5, 330),
+                 .separation = 6},
+                {label("Caption",
+                       {.text = "Screens", .font_size = type::caption, .font_color = palette::gold}),
+                 std::move(screen_buttons)}),
+           label("Opacity", {.rect = Rect2(kPad, 400, 160, 36),
+                             .text = "Backdrop",
+                             .font_size = type::caption,
+                             .font_color = palette::cream}),
+           hslider("HSlider", {.rect = Rect2(kPad + 170, 400, kWidth - 2 * kPad - 170, 36),
+                               .focus = fw::FocusMode::None,
+                               .min = 0.1,
+                               .max = 1.0,
+                               .step = 0.05,
+                               .value = 1.0,
+                               .on_value_changed =
+                                   [self](double v) {
+                                     if (self->backdrop_) self->backdrop_->set_modulate(Color(1, 1, 1, v));
+                                   }}),
+           text_edit("Debug", {.rect = Rect2(kPad, 456, kWidth - 2 * kPad, kHeight - 456 - kPad),
+                               .focus = fw::FocusMode::None,
+                               .multiline = true,
+                               .editable = false})})});
+  return debug;
+}
+
+void Debug::register_in(fw::SceneRegistry& registry) { registry.add(kId, build); }
+
+}  // namespace game

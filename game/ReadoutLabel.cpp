@@ -1,5 +1,6 @@
 #include "game/ReadoutLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,9 +9,12 @@
 
 namespace game {
 
-ReadoutLabel::ReadoutLabel(std::string name, std::string icon)
+ReadoutLabel::ReadoutLabel(std::string name, std::string icon, std::string what, std::string tip)
     : fw::Label(std::move(name)), icon_(std::move(icon)) {
-  set_mouse_filter(fw::MouseFilter::Ignore);
+  // Hovered for its tooltip; a press passes on to whatever lies below.
+  set_mouse_filter(fw::MouseFilter::Pass);
+  set_accessible_name(std::move(what));
+  set_tooltip(std::move(tip));
   set_size(kTextSize);
   set_align(fw::HAlign::Center);
   set_valign(fw::VAlign::Center);
@@ -33,6 +37,17 @@ std::string ReadoutLabel::number_text(const fw::Value& v) {
 
 fw::Transform2D ReadoutLabel::local_transform() const {
   return fw::Label::local_transform() * fw::Transform2D::translation(kTextOffset);
+}
+
+bool ReadoutLabel::has_point(fw::Vec2 local) const {
+  return fw::Rect2(-kTextOffset, kPlaqueSize).contains(local);
+}
+
+fw::Rect2 ReadoutLabel::shown_global_rect() const {
+  const fw::Transform2D t = global_transform();
+  const fw::Vec2 a = t.apply(-kTextOffset);
+  const fw::Vec2 b = t.apply(kPlaqueSize - kTextOffset);
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
 }
 
 void ReadoutLabel::draw(fw::Canvas& canvas) {

@@ -25,6 +25,7 @@
 #include "game/IngredientButton.h"
 #include "game/LevelSignage.h"
 #include "game/SauceButton.h"
+#include "game/system/Save.h"
 #include "game/SpeechBox.h"
 #include "game/TableContent/IngredientArea.h"
 #include "game/TableContent/NoodleArea.h"
@@ -234,8 +235,10 @@ std::unique_ptr<fw::Node> build_speech_box() {
                     {{0.0, 0.0}, {reveal_from, 0.0}, {reveal_to, 1.0}}, Interpolation::Linear, text);
     return a;
   };
-  // The order line types itself out and stays until the order comes; a reaction is shorter.
-  anim->add_animation("play", line(4.2, 0.25, 2.3));
+  // The order line types itself out and stays until the order comes, which is soon after the
+  // last moment it can be skipped, so a skip brings the ticket almost at once. A reaction is
+  // shorter to type.
+  anim->add_animation("play", line(SpeechBox::kSkipLimit + 0.3, 0.25, 2.3));
   anim->add_animation("comment", line(3.4, 0.2, 1.1));
   return sb;
 }
@@ -534,6 +537,7 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   if (speech) map->add_child(std::move(speech));
 
   auto* dialogs = map->add<fw::CanvasLayer>("Dialogs", 2);
+  dialogs->add_tag(Save::kNotInThumbnail);  // a save's picture shows the shop itself
   place(*dialogs, registry, "game/ui/CondimentNotice", "CondimentNotice", {0, 0});
   // The pause menu, with the pause button and the way back to the main menu.
   if (registry.has("game/ui/PauseMenu")) place(*map, registry, "game/ui/PauseMenu", "PauseMenu", {0, 0});

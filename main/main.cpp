@@ -29,6 +29,7 @@
 #include "game/Services.h"
 #include "game/Registry.h"
 #include "game/demos/SkinGallery.h"
+#include "game/system/Save.h"
 #include "game/ui/HouseStyle.h"
 
 #ifndef RC_VERSION
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
     game::register_all(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    // Each save keeps a small picture of the shop beside its record, for the slot list.
+    game::save().thumbnails = true;
     app.focus_lost.connect([] { game::globals().focus_lost.emit(); });
     game::globals().quit_requested.connect([&app] { app.quit(); });
     // The developer tools answer to the build's flag (or --developer) on every screen, the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/Log.h"
+#include "framework/io/FileRevisions.h"
 #include "framework/io/SafeFiles.h"
 
 namespace fw {
@@ -113,6 +114,8 @@ bool save_png(const Image& source, const std::filesystem::path& path) {
     log::error("screenshot: cannot write " + path.string() + ": " + written.why);
     return false;
   }
+  // A picture already shown from this path is read again.
+  file_revisions::bump(path.string());
   return true;
 }
 

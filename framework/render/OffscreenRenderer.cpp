@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "framework/render/DisplayList.h"
@@ -10,8 +11,10 @@
 
 namespace fw {
 
-std::optional<Image> OffscreenRenderer::render(Node* root, Vec2 size, const Color& background) {
-  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+std::optional<Image> OffscreenRenderer::render(Node* root, Vec2 size, const Color& background, double scale) {
+  if (!(scale > 0)) return std::nullopt;
+  const int w = static_cast<int>(std::lround(size.x * scale)),
+            h = static_cast<int>(std::lround(size.y * scale));
   if (w <= 0 || h <= 0) return std::nullopt;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return std::nullopt;
@@ -25,7 +28,7 @@ std::optional<Image> OffscreenRenderer::render(Node* root, Vec2 size, const Colo
     DisplayList list;
     TreeRenderer::render(root, list);
     canvas.preload(list);
-    canvas.begin_frame({}, background);
+    canvas.begin_frame(Transform2D{scale, 0, 0, scale, 0, 0}, background);
     list.replay(canvas);
     canvas.end_frame();
     SDL_RenderFlush(soft);

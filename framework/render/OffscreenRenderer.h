@@ -15,9 +15,11 @@ class Node;
 class OffscreenRenderer {
  public:
   // The tree under `root` drawn over `background` (transparent when its alpha is 0, and the
-  // image then keeps its alpha). Nothing when the surface cannot be made.
+  // image then keeps its alpha). Nothing when the surface cannot be made. With `scale` below 1
+  // the canvas of `size` is drawn into a smaller image (size times scale, rounded), as a
+  // picture of the whole screen in little.
   static std::optional<Image> render(Node* root, Vec2 size = {1920, 1080},
-                                     const Color& background = Color(0, 0, 0, 0));
+                                     const Color& background = Color(0, 0, 0, 0), double scale = 1.0);
 };
 
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "framework/io/FileRevisions.h"
 #include "framework/io/PerfCounters.h"
 #include "framework/io/Resources.h"
 #include "framework/render/Damage.h"
@@ -31,6 +32,9 @@ constexpr unsigned kDecoders = 8;
 std::uint64_t identity_of(const std::string& resource_path) {
   SignatureHash h;
   h.text("image:" + resource_path);
+  // A file rewritten during the run is another image (its stretched copies are others too).
+  if (const std::uint64_t revision = file_revisions::of(resource_path))
+    h.text("#" + std::to_string(revision));
   return h.value();
 }
 
@@ -196,7 +200,23 @@ bool TextureCache::load_pixels(const std::string& resource_path, Entry& e) {
   return true;
 }
 
+void TextureCache::forget_rewritten() {
+  const std::uint64_t now = file_revisions::epoch();
+  if (now == revisions_seen_) return;
+  for (const std::string& file : file_revisions::changed_since(revisions_seen_)) {
+    auto it = images_.find(file);
+    if (it == images_.end()) continue;
+    if (!it->second.stand_in) {
+      release(it->second);
+      PerfCounters::add_resources(-1);
+    }
+    images_.erase(it);
+  }
+  revisions_seen_ = now;
+}
+
 const TextureCache::Entry& TextureCache::get(const std::string& resource_path) {
+  forget_rewritten();
   if (auto it = images_.find(resource_path); it != images_.end()) return it->second;
   Entry e;
   e.id = identity_of(resource_path);
@@ -240,6 +260,7 @@ struct TextureCache::Decoded {
 };
 
 void TextureCache::preload(const std::vector<const std::string*>& paths) {
+  forget_rewritten();
   std::vector<Decoded> jobs;
   std::unordered_set<std::string_view> seen;
   for (const std::string* p : paths) {

@@ -8,7 +8,8 @@
 // made an image is no longer needed there, so the pixels of images that go unused for a while,
 // and the least recently used ones when the total passes the budget, are let go; what an image
 // is (size, opacity, identity) is kept, and the pixels are decoded again when needed. Images
-// used this frame are never let go.
+// used this frame are never let go. A file the game writes again while it runs (FileRevisions)
+// is read again the next time it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -92,12 +93,15 @@ class TextureCache {
   Entry missing(const std::string& resource_path);
   void keep(SDL_Texture* texture, Entry& e);
   void release(Entry& e);
+  // Drops the images whose files were written again since the last look (FileRevisions).
+  void forget_rewritten();
 
   SDL_Renderer* renderer_;
   bool software_ = false;
   std::unordered_map<std::string, Entry> images_;
   std::int64_t bytes_ = 0;
   std::uint64_t frame_ = 1;
+  std::uint64_t revisions_seen_ = 0;
   Entry stand_in_;
   struct GradientEntry {
     SDL_Texture* texture = nullptr;

@@ -7,6 +7,11 @@
 
 #include "framework/core/Log.h"
 #include "framework/core/Rng.h"
+#include "framework/io/Capture.h"
+#include "framework/io/UserData.h"
+#include "framework/render/OffscreenRenderer.h"
+#include "framework/scene/CanvasItem.h"
+#include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/Services.h"
@@ -79,23 +84,72 @@ void Save::fill_save_record() {
   d["order_accuracy"] = g.order_accuracy;
 }
 
-bool Save::write_slot(const std::string& name) {
-  if (save_database(name.empty() ? save_name : name, data)) return true;
-  // The previous file is intact; the player must not believe this play is kept.
-  globals().notify("The game could not be saved. Your last save is still there.", Value("Not saved"));
-  return false;
+bool Save::write_slot(const std::string& name, bool fresh) {
+  const std::string slot = name.empty() ? save_name : name;
+  if (!save_database(slot, data)) {
+    // The previous file is intact; the player must not believe this play is kept.
+    globals().notify("The game could not be saved. Your last save is still there.", Value("Not saved"));
+    return false;
+  }
+  if (fresh) {
+    // A new play-through has nothing to show yet; a picture left from an older one would lie.
+    if (const std::string old = thumbnail_of(slot); !old.empty()) fw::UserData::delete_file(old);
+  } else if (thumbnails) {
+    write_thumbnail(slot);
+  }
+  return true;
+}
+
+std::string Save::thumbnail_path(std::string_view name) const {
+  const std::filesystem::path record = store_.path_of(name);
+  if (record.empty()) return {};
+  std::filesystem::path picture = record;
+  picture.replace_extension(".png");
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(picture, ec);
+  return (ec ? picture : absolute).string();
+}
+
+std::string Save::thumbnail_of(std::string_view name) const {
+  std::string path = thumbnail_path(name);
+  return path_exists(path) ? path : std::string();
+}
+
+bool Save::write_thumbnail(const std::string& name) {
+  fw::SceneTree* t = tree();
+  fw::Node* screen = t ? t->current_scene() : nullptr;
+  const std::string path = thumbnail_path(name);
+  if (!screen || screen->name() == "Menu" || path.empty()) return false;
+  // The shop as the player left it: the pause menu and the dialogs over it stay out.
+  std::vector<fw::CanvasItem*> items;
+  std::vector<fw::CanvasLayer*> layers;
+  for (fw::Node* n : t->nodes_tagged(kNotInThumbnail)) {
+    if (!screen->is_ancestor_of(n)) continue;
+    if (auto* item = dynamic_cast<fw::CanvasItem*>(n); item && item->visible()) {
+      item->hide();
+      items.push_back(item);
+    } else if (auto* layer = dynamic_cast<fw::CanvasLayer*>(n); layer && layer->visible()) {
+      layer->set_visible(false);
+      layers.push_back(layer);
+    }
+  }
+  const std::optional<fw::Image> picture =
+      fw::OffscreenRenderer::render(screen, {1920, 1080}, fw::Color(0, 0, 0, 1), kThumbnailScale);
+  for (fw::CanvasItem* item : items) item->show();
+  for (fw::CanvasLayer* layer : layers) layer->set_visible(true);
+  return picture && fw::save_png(*picture, path);
 }
 
 bool Save::new_save(const std::string& name) {
   fw::Rng::global().randomize();
   globals().reset_game_data();
   fill_save_record();
-  return write_slot(name);
+  return write_slot(name, true);
 }
 
 bool Save::update_save(const std::string& name) {
   fill_save_record();
-  return write_slot(name);
+  return write_slot(name, false);
 }
 
 std::optional<std::time_t> Save::written_at(std::string_view name) const {

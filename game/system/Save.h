@@ -60,6 +60,23 @@ class Save : public fw::Node {
   // or "" when none is in the data directory.
   std::string damaged_copy(std::string_view name) const;
 
+  // --- the slot's picture ---
+  // Whether a save also keeps a small picture of the screen beside its record (DIR/NAME.png;
+  // the record itself is unchanged by it). The game turns it on; headless tests that do not
+  // look at pictures leave it off.
+  bool thumbnails = false;
+  // The picture is the 1920x1080 screen drawn at this scale (240x135).
+  static constexpr double kThumbnailScale = 0.125;
+  // Nodes with this tag (the pause menu, dialogs over the shop) are left out of the picture.
+  static constexpr const char* kNotInThumbnail = "not_in_thumbnail";
+  // DIR/NAME.png, where the picture of the slot is kept.
+  std::string thumbnail_path(std::string_view name) const;
+  // The picture of slot `name` when its file is there, else "".
+  std::string thumbnail_of(std::string_view name) const;
+  // Draws the current screen into the slot's picture. False when there is no screen to draw
+  // (or the main menu is current: a new game has no shop to show yet) or it cannot be written.
+  bool write_thumbnail(const std::string& name);
+
   // "NORMAL DEC-24": the difficulty in capitals and the date stamp.
   std::string save_title() const;
   // "DEC-24", "MAR-5": month abbreviation and day without a leading zero.
@@ -67,7 +84,7 @@ class Save : public fw::Node {
 
  private:
   void fill_save_record();
-  bool write_slot(const std::string& name);
+  bool write_slot(const std::string& name, bool fresh);
 
   fw::RecordStore store_;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/core/Log.h"
 #include "framework/io/Trash.h"
+#include "framework/io/UserData.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/SceneRegistry.h"
 #include "framework/scene/SceneTree.h"
@@ -113,7 +114,7 @@ void LoadMenu::build_slot_list() {
     e->savecode = store.save_prefix + std::to_string(i);
     const std::optional<Value> record = store.load_database(e->savecode);
     if (record && record->is_table() && !record->as_table().empty())
-      e->show_record(i, *record, store.written_at(e->savecode));
+      e->show_record(i, *record, store.written_at(e->savecode), store.thumbnail_of(e->savecode));
     else
       e->show_empty(store.damaged_copy(e->savecode));
     if (fw::Button* trash = e->trash()) {
@@ -195,7 +196,11 @@ bool LoadMenu::move_to_trash(const std::string& savecode) {
   const std::filesystem::path path = std::filesystem::absolute(save().get_save_path(savecode), ec);
   if (ec) return false;
   const std::filesystem::path folder = std::filesystem::absolute(save().data_dir(), ec);
-  return !ec && fw::Trash::move_to_trash(path, folder);
+  if (ec || !fw::Trash::move_to_trash(path, folder)) return false;
+  // The slot's picture goes with it, so a save restored from the trash comes back whole.
+  if (const std::string picture = save().thumbnail_of(savecode); !picture.empty())
+    if (!fw::Trash::move_to_trash(picture, folder)) fw::UserData::delete_file(picture);
+  return true;
 }
 
 void LoadMenu::save_trashed(SaveEntry* e) {

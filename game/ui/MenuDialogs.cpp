@@ -5,6 +5,7 @@
 #include "game/ui/LoadMenu.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/Prompt.h"
 #include "game/ui/SaveEntry.h"
 
@@ -17,6 +18,7 @@ void register_menu_dialogs(fw::SceneRegistry& registry) {
   Confirmation::register_in(registry);
   LoadMenu::register_in(registry);
   DecisionBox::register_in(registry);
+  Settings::register_in(registry);
   PauseMenu::register_in(registry);
 }
 

@@ -11,8 +11,10 @@
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/decision_boxes/DecisionBox.h"
+#include "game/system/Save.h"
 #include "game/ui/DialogLook.h"
 #include "game/ui/LoadMenu.h"
+#include "game/ui/Settings.h"
 #include "sound/Sound.h"
 
 namespace game {
@@ -27,6 +29,8 @@ constexpr double kButtonW = 420, kButtonH = 84, kGap = 20;
 PauseMenu::PauseMenu(std::string name) : fw::CanvasLayer(std::move(name), kLayer) {
   // The pause menu and everything in it keep working while the game is paused.
   set_pause_mode(fw::PauseMode::Always);
+  // A save made from here pictures the shop, not the menu over it.
+  add_tag(Save::kNotInThumbnail);
 }
 
 LoadMenu* PauseMenu::load_menu() const { return find_as<LoadMenu>("Root/LoadMenu"); }
@@ -35,8 +39,8 @@ fw::Node* PauseMenu::settings() const { return find("Root/Settings"); }
 fw::Button* PauseMenu::button(const char* name) const { return find_as<fw::Button>(name); }
 
 bool PauseMenu::settings_showing() const {
-  auto* panel = dynamic_cast<fw::Control*>(settings());
-  return panel && panel->is_visible_in_tree() && panel->is_modal();
+  auto* panel = dynamic_cast<Settings*>(settings());
+  return panel && panel->showing;
 }
 
 bool PauseMenu::panel_open() const {
@@ -126,10 +130,7 @@ void PauseMenu::settings_pressed() {
     fw::log::warn("the settings panel is not available");
     return;
   }
-  if (auto* c = dynamic_cast<fw::Control*>(panel)) {
-    c->show();
-    c->set_modal(true);
-  }
+  if (auto* s = dynamic_cast<Settings*>(panel)) s->show_settings(true);
 }
 
 void PauseMenu::menu_pressed() {
@@ -216,8 +217,7 @@ std::unique_ptr<fw::Node> PauseMenu::build_scene(const fw::SceneRegistry& regist
     slots->set_name("LoadMenu");
     root->add_child(std::move(slots));
   }
-  if (std::unique_ptr<fw::Node> panel =
-          registry.has(kSettingsId) ? registry.instance(kSettingsId) : nullptr) {
+  if (std::unique_ptr<fw::Node> panel = registry.instance(Settings::kId)) {
     panel->set_name("Settings");
     root->add_child(std::move(panel));
   }

@@ -22,7 +22,6 @@ class LoadMenu;
 class PauseMenu : public fw::CanvasLayer {
  public:
   static constexpr const char* kId = "game/ui/PauseMenu";
-  static constexpr const char* kSettingsId = "game/ui/Settings";
   static constexpr int kLayer = 30;
 
   explicit PauseMenu(std::string name = "PauseMenu");

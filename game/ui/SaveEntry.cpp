@@ -5,6 +5,8 @@
 
 #include "framework/scene/SceneRegistry.h"
 #include "framework/ui/Label.h"
+#include "framework/ui/Panel.h"
+#include "framework/ui/TextureRect.h"
 #include "framework/ui/Theme.h"
 #include "game/ui/HouseStyle.h"
 
@@ -16,6 +18,13 @@ namespace {
 
 constexpr double kPad = 32;
 constexpr double kTrash = 108;  // wide enough for the icon and the button's margins
+// The picture's frame: a 16:9 window on the shop, left of the text.
+constexpr fw::Rect2 kThumb{{20, 14}, {213, 120}};
+constexpr double kFrame = 3;
+constexpr double kText = 20 + 213 + 24;  // where the title and the details start
+constexpr double kTextW = SaveEntry::kSize.x - kText - kPad - kTrash - 16;
+// Stands in for the picture of a slot saved before any shop was on screen (a new game).
+constexpr const char* kEmblem = "assets/icon.png";
 
 fw::StyleBox slot_box(const fw::Color& face, const fw::Color& rim, double drop) {
   fw::StyleBox b = fw::StyleBox::flat(face, radius::medium);
@@ -42,6 +51,22 @@ fw::Label* SaveEntry::label() const { return find_as<fw::Label>("Label"); }
 fw::Label* SaveEntry::details() const { return find_as<fw::Label>("Details"); }
 fw::Label* SaveEntry::note() const { return find_as<fw::Label>("Note"); }
 fw::Button* SaveEntry::trash() const { return find_as<fw::Button>("Trash"); }
+fw::TextureRect* SaveEntry::picture() const { return find_as<fw::TextureRect>("Thumb/Picture"); }
+
+namespace {
+
+// The shop's picture fills its frame; the emblem sits small in it, faint when the slot is empty.
+void frame_picture(fw::TextureRect* p, const std::string& file, double alpha) {
+  if (!p) return;
+  const bool photo = !file.empty();
+  p->set_texture(photo ? file : kEmblem);
+  const double inset = photo ? kFrame : 22;
+  p->set_rect({{inset, inset}, {kThumb.size.x - inset * 2, kThumb.size.y - inset * 2}});
+  p->set_stretch_mode(photo ? fw::StretchMode::KeepAspectCovered : fw::StretchMode::KeepAspectCentered);
+  p->set_modulate(fw::Color(1, 1, 1, alpha));
+}
+
+}  // namespace
 
 void SaveEntry::enter_tree() {
   // The label shows the default text when the entry first comes on screen.
@@ -77,11 +102,13 @@ std::string SaveEntry::contents(const Value& r) {
   return out;
 }
 
-void SaveEntry::show_record(int slot, const Value& record, std::optional<std::time_t> written) {
+void SaveEntry::show_record(int slot, const Value& record, std::optional<std::time_t> written,
+                            const std::string& file) {
   if (!record.is_table() || record.as_table().empty()) {
     show_empty();
     return;
   }
+  frame_picture(picture(), file, 1.0);
   if (fw::Label* l = label()) l->set_text(std::to_string(slot) + " - " + record["savetitle"].as_text());
   if (fw::Label* d = details()) {
     std::string text = written ? "Saved " + full_date(*written) + "\n" : std::string();
@@ -92,6 +119,7 @@ void SaveEntry::show_record(int slot, const Value& record, std::optional<std::ti
 }
 
 void SaveEntry::show_empty(const std::string& damaged_file) {
+  frame_picture(picture(), {}, 0.25);
   if (fw::Label* l = label()) l->set_text(default_text);
   if (fw::Label* d = details()) d->hide();
   if (fw::Label* n = note()) {
@@ -111,8 +139,19 @@ std::unique_ptr<SaveEntry> SaveEntry::build() {
   entry->set_style_override(DrawState::Pressed, slot_box(palette::cream_dark, palette::noren_indigo, 2));
   entry->set_style_override(DrawState::Disabled, slot_box(palette::disabled, palette::ink_soft, 0));
 
+  auto* thumb = entry->add<fw::Panel>("Thumb");
+  thumb->set_rect(kThumb);
+  thumb->set_mouse_filter(fw::MouseFilter::Ignore);
+  fw::StyleBox inset = fw::StyleBox::flat(palette::cream_dark, 6);
+  inset.with_border(palette::wood_dark, kFrame);
+  thumb->set_style_override(inset);
+  auto* shot = thumb->add<fw::TextureRect>("Picture", kEmblem);
+  shot->set_expand(true);
+  shot->set_mouse_filter(fw::MouseFilter::Ignore);
+  frame_picture(shot, {}, 0.25);
+
   auto* title = entry->add<fw::Label>("Label");
-  title->set_rect({{kPad, 18}, {kSize.x - kPad * 2 - kTrash - 16, 52}});
+  title->set_rect({{kText, 18}, {kTextW, 52}});
   title->set_mouse_filter(fw::MouseFilter::Ignore);
   const fw::TextStyle heading = title_style(type::h3, palette::noren_indigo);
   title->set_font_override(heading.font);
@@ -121,7 +160,7 @@ std::unique_ptr<SaveEntry> SaveEntry::build() {
   title->set_clip_text(true);
 
   auto* details = entry->add<fw::Label>("Details");
-  details->set_rect({{kPad, 72}, {kSize.x - kPad * 2 - kTrash - 16, 64}});
+  details->set_rect({{kText, 72}, {kTextW, 64}});
   details->set_mouse_filter(fw::MouseFilter::Ignore);
   details->set_font_size_override(type::small);
   details->set_font_color_override(palette::ink_soft);
@@ -129,7 +168,7 @@ std::unique_ptr<SaveEntry> SaveEntry::build() {
   details->hide();
 
   auto* note = entry->add<fw::Label>("Note");
-  note->set_rect({{kPad, 80}, {kSize.x - kPad * 2 - kTrash - 16, 40}});
+  note->set_rect({{kText, 80}, {kTextW, 40}});
   note->set_mouse_filter(fw::MouseFilter::Ignore);
   note->set_font_size_override(type::small);
   note->set_font_color_override(palette::lantern_red);

@@ -1,8 +1,9 @@
 // SaveEntry: one save slot in the save/load panel, a wide paper button. It shows the slot's
-// title ("2 - HARD JUL-3", or "NO DATA"), and for a slot in use the full date and time of the
-// save and what it holds (the customer, her body stage, satisfied orders, accuracy), so two
-// slots are easy to tell apart. An empty slot whose last file was found damaged says where the
-// damaged file was kept. Its delete button `Trash` asks the panel to move the file away.
+// title ("2 - HARD JUL-3", or "NO DATA"), and for a slot in use a small picture of the shop as
+// it was at that save, the full date and time of the save and what it holds (the customer, her body stage,
+// satisfied orders, accuracy), so two slots are easy to tell apart. An empty slot whose last file was found
+// damaged says where the damaged file was kept. Its delete button `Trash` asks the panel to move the file
+// away.
 #pragma once
 
 #include <ctime>
@@ -17,6 +18,7 @@
 namespace fw {
 class Label;
 class SceneRegistry;
+class TextureRect;
 }  // namespace fw
 
 namespace game {
@@ -32,8 +34,10 @@ class SaveEntry : public fw::Button {
   std::string savecode;
   const std::string default_text = "NO DATA";
 
-  // The slot's record as read (null for an empty slot), with the time its file was written.
-  void show_record(int slot, const fw::Value& record, std::optional<std::time_t> written);
+  // The slot's record as read (null for an empty slot), with the time its file was written and
+  // the picture kept beside it ("" when there is none: the game's emblem stands in).
+  void show_record(int slot, const fw::Value& record, std::optional<std::time_t> written,
+                   const std::string& picture = {});
   // An empty slot: "NO DATA", and the note on a damaged file kept aside when there is one.
   void show_empty(const std::string& damaged_file = {});
   bool has_data() const;
@@ -42,6 +46,8 @@ class SaveEntry : public fw::Button {
   fw::Label* details() const;
   fw::Label* note() const;
   fw::Button* trash() const;
+  // The picture of the shop at the last save, in its frame `Thumb`.
+  fw::TextureRect* picture() const;
 
   // Pressed: the slot's record name.
   fw::Signal<const std::string&> save_clicked;

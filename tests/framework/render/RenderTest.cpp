@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "framework/core/Log.h"
+#include "framework/io/Capture.h"
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/DisplayList.h"
 #include "framework/render/MissingAssets.h"
@@ -437,4 +439,48 @@ TEST(Render, CachesKeepWithinTheirBudgetsAndKeepWhatIsDrawn) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
+}
+
+// A picture the game writes again while it runs (a save slot's) is drawn anew, at its own
+// size and stretched, not as the copy read before.
+TEST(Render, AFileWrittenAgainDuringTheRunIsReadAgain) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / ("rc-rewritten-" + std::to_string(::getpid()) + ".png");
+  auto write = [&](int w, int h, std::uint8_t r, std::uint8_t g) {
+    fw::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* p = img.pixel(x, y);
+        p[0] = r, p[1] = g, p[2] = 0, p[3] = 255;
+      }
+    ASSERT_TRUE(fw::save_png(img, file));
+  };
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    fw::SdlCanvas canvas(r);
+    auto draw = [&] {
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.draw_texture(file.string(), Rect2(0, 0, 32, 32));   // its own size
+      canvas.draw_texture(file.string(), Rect2(32, 0, 32, 32));  // a stretched copy
+      canvas.end_frame();
+      SDL_RenderFlush(r);
+    };
+    auto pixel = [&](int x) {
+      return static_cast<const std::uint8_t*>(surface->pixels) + x * 4 + 16 * surface->pitch;
+    };
+    write(32, 32, 255, 0);
+    draw();
+    EXPECT_TRUE(near(pixel(16), 255, 0, 0));
+    EXPECT_TRUE(near(pixel(48), 255, 0, 0));
+    EXPECT_EQ(canvas.textures().get(file.string()).width, 32);
+    write(16, 16, 0, 255);
+    draw();
+    EXPECT_TRUE(near(pixel(16), 0, 255, 0));
+    EXPECT_TRUE(near(pixel(48), 0, 255, 0));
+    EXPECT_EQ(canvas.textures().get(file.string()).width, 16);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  fs::remove(file);
 }

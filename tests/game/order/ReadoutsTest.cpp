@@ -5,6 +5,7 @@
 #include "game/KG.h"
 #include "game/Mood.h"
 #include "game/RamenAccuracy.h"
+#include "game/ReadoutLabel.h"
 #include "game/Time.h"
 #include "game/order/OrderFixture.h"
 
@@ -17,6 +18,33 @@ TEST(ClockText, PadsMinutesAndSeconds) {
   EXPECT_EQ(game::Time::clock_text(3, 7), "03:07");
   EXPECT_EQ(game::Time::clock_text(0, 0), "00:00");
   EXPECT_EQ(game::Time::clock_text(100, 59), "100:59");
+}
+
+// Each readout names itself for assistive tools, and resting the pointer anywhere on its
+// plaque, the icon included, explains it.
+TEST_F(ReadoutsTest, EachPlaqueNamesItsReadout) {
+  const struct {
+    const char* path;
+    const char* name;
+  } readouts[] = {{"Time", "Time"}, {"KG", "Weight"}, {"RamenAccuracy", "Accuracy"}, {"Mood", "Mood"}};
+  double x = 24;
+  for (const auto& r : readouts) {
+    at<fw::Control>(r.path)->set_position({x, 14});
+    x += 300;
+  }
+  frames(1);
+  for (const auto& r : readouts) {
+    SCOPED_TRACE(r.name);
+    auto* readout = at<game::ReadoutLabel>(r.path);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->accessible_name(), r.name);
+    EXPECT_EQ(readout->tooltip().rfind(std::string(r.name) + ": ", 0), 0u) << readout->tooltip();
+    const fw::Vec2 icon =
+        readout->to_global(game::ReadoutLabel::kIconRect.center() - game::ReadoutLabel::kTextOffset);
+    tree->push_input(fw::InputEvent::mouse_motion(icon));
+    frames(1);
+    EXPECT_EQ(gui->hovered(), readout);
+  }
 }
 
 TEST_F(ReadoutsTest, TheClockGoesOnFromTheSavedTime) {

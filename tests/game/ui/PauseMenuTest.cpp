@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/io/Capture.h"
+#include "framework/render/OffscreenRenderer.h"
+#include "framework/ui/TextureRect.h"
+#include "game/ui/Confirmation.h"
 #include "game/TableContent/OrderScenes.h"
+#include "game/system/Save.h"
 #include "game/decision_boxes/DecisionBox.h"
 #include "game/ui/MenuFixture.h"
 #include "game/ui/PauseMenu.h"
@@ -141,6 +146,72 @@ TEST_F(PauseMenuTest, QuitAsksTheProgramToEndAtOnce) {
   click(b("Root/Main/Quit"));
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(slot_file(1));  // nothing is saved
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST_F(PauseMenuTest, ASaveKeepsAPictureOfTheShopWithoutTheMenusOverIt) {
+  namespace fs = std::filesystem;
+  sv().thumbnails = true;
+  // The shop as it stands, held still: what a save made from the pause menu must show.
+  tree->set_paused(true);
+  ASSERT_TRUE(sv().write_thumbnail("noodle3"));
+  const std::optional<fw::Image> shop = fw::load_image(dir / "noodle3.png");
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->width, 240);
+  EXPECT_EQ(shop->height, 135);
+
+  menu->show_menu(true);
+  frames(25);
+  menu->save_pressed();
+  frames(25);
+  // The screen itself shows the menus now.
+  const std::optional<fw::Image> seen = fw::OffscreenRenderer::render(
+      tree->current_scene(), {1920, 1080}, fw::Color(0, 0, 0, 1), game::Save::kThumbnailScale);
+  ASSERT_TRUE(seen);
+  EXPECT_NE(seen->pixels, shop->pixels);
+  click(menu->load_menu()->entry(2));
+  ASSERT_TRUE(slot_file(2));
+  const std::optional<fw::Image> saved = fw::load_image(dir / "noodle2.png");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->pixels, shop->pixels);
+
+  // The record keeps exactly the keys of a save made without a picture.
+  sv().thumbnails = false;
+  ASSERT_TRUE(sv().update_save("noodle4"));
+  EXPECT_FALSE(fs::exists(dir / "noodle4.png"));
+  auto keys = [&](const char* slot) {
+    std::vector<std::string> out;
+    const Value record = *sv().load_database(slot);
+    for (const auto& [k, v] : record.as_table()) out.push_back(k);
+    return out;
+  };
+  EXPECT_EQ(keys("noodle2"), keys("noodle4"));
+
+  // The slot list shows the picture beside its slot, the emblem beside one without a picture.
+  frames(30);
+  menu->show_menu(true);
+  frames(25);
+  menu->load_pressed();
+  frames(25);
+  game::LoadMenu* slots = menu->load_menu();
+  EXPECT_EQ(slots->entry(2)->picture()->texture(), sv().thumbnail_path("noodle2"));
+  EXPECT_EQ(slots->entry(4)->picture()->texture(), "assets/icon.png");
+  EXPECT_EQ(slots->entry(1)->picture()->texture(), "assets/icon.png");
+
+  // Deleting the slot takes its picture to the trash with it.
+  click(slots->entry(2)->trash());
+  frames(20);
+  click(slots->confirmation()->yes());
+  EXPECT_EQ(trashed(), (std::vector<std::string>{"noodle2.dat", "noodle2.png"}));
+
+  // A new play-through in a slot leaves no picture of the old one beside it.
+  sv().new_save("noodle3");
+  EXPECT_FALSE(fs::exists(dir / "noodle3.png"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/render/Canvas.h"
+#include "game/system/Assists.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {
@@ -20,6 +21,7 @@ ReadoutLabel::ReadoutLabel(std::string name, std::string icon, std::string what,
   set_valign(fw::VAlign::Center);
   const fw::TextStyle style = title_style(type::h3);
   set_font_override(style.font);
+  base_size_ = style.size;
   set_font_size_override(style.size);
   set_font_color_override(palette::ink);
 }
@@ -51,6 +53,9 @@ fw::Rect2 ReadoutLabel::shown_global_rect() const {
 }
 
 void ReadoutLabel::draw(fw::Canvas& canvas) {
+  // The larger-text assist can be turned on or off at any time.
+  const int size = assists().scaled(base_size_);
+  if (text_style().size != size) set_font_size_override(size);
   canvas.draw_texture("assets/ui/shop/readout_plaque.png", {-kTextOffset, kPlaqueSize});
   if (!icon_.empty()) canvas.draw_texture(icon_, {kIconRect.position - kTextOffset, kIconRect.size});
   fw::Label::draw(canvas);

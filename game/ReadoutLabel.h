@@ -33,6 +33,7 @@ class ReadoutLabel : public fw::Label {
 
  private:
   std::string icon_;
+  int base_size_ = 0;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/ShopScenes.h"
+#include "game/system/Assists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,8 @@ std::unique_ptr<fw::Node> build_character() {
     Animation a(0.5);
     const double cx = CustomerFigure::kGrowthCentre.x;
     a.track<double>(
-        [holder, cx](const double& w) {
+        [holder, cx](const double& wobble) {
+          const double w = assists().reduced_motion ? 1.0 : wobble;
           holder->set_scale({w, 1});
           holder->set_position({cx * (1 - w), 0});
         },

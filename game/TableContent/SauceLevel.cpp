@@ -1,4 +1,5 @@
 #include "game/TableContent/SauceLevel.h"
+#include "game/system/Assists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,7 @@ void SauceLevel::draw(fw::Canvas& canvas) {
   if (!show_labels || bands_.empty()) return;
   // Tags beside the bands, pushed apart where narrow bands sit close together.
   fw::TextStyle style;
-  style.size = label_font_size;
+  style.size = assists().scaled(label_font_size);
   style.color = kInk;
   style.bold = true;
   const double tag_h = fw::metrics().line_height(style) + 8;

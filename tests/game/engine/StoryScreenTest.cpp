@@ -11,6 +11,8 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/RichTextLabel.h"
 #include "framework/ui/TextEdit.h"
+#include "game/Menu.h"
+#include "game/SceneTransition.h"
 #include "game/engine/Choice.h"
 #include "game/engine/ContentManager.h"
 #include "game/engine/ContentParser.h"
@@ -98,10 +100,22 @@ class StoryScreenTest : public gametest::ShopTest {
       frames(2);
     }
   }
+  // Runs frames until the change of screen has brought up `id` and the fade has lifted (at
+  // most two seconds).
+  void until_screen(const std::string& id) {
+    for (int i = 0; i < 120 && (tree->current_scene_id() != id || g().transition()->anim()->is_playing());
+         ++i)
+      frames(1);
+    ASSERT_EQ(tree->current_scene_id(), id);
+  }
+  // The HUD's Menu button, and the fade to the main menu.
+  void leave_for_menu() {
+    click(button("StoryManager/HUD/Menu"));
+    until_screen(game::Globals::path_menu);
+  }
   // Leaves for the menu, comes back and begins the story again.
   void back_to_start() {
-    click(button("StoryManager/HUD/Menu"));
-    frames(3);
+    leave_for_menu();
     open();
     ASSERT_TRUE(screen->choosing_start());
     click(button("StartPanel/Card/StartOver"));
@@ -322,8 +336,7 @@ TEST_F(StoryScreenTest, ContinueResumesAtTheLastSceneStartedAndStartOverBeginsAg
   play_route({"market"});
   ASSERT_EQ(entry(), "market||v1");
   const int logged = screen->backlog_size();
-  click(button("StoryManager/HUD/Menu"));
-  frames(3);
+  leave_for_menu();
   open();
   EXPECT_TRUE(screen->choosing_start());
   EXPECT_FALSE(screen->naming()) << "the name is asked once";
@@ -352,8 +365,20 @@ TEST_F(StoryScreenTest, ARecordOfTheWrongShapeStartsTheStoryAfresh) {
   EXPECT_TRUE(screen->record()["backlog"].is_list());
 }
 
-TEST_F(StoryScreenTest, AnEndingIsCountedShownOnItsCardAndLeadsBackToTheMenu) {
-  open();
+// The whole way a player goes: the main menu's Story button, naming the owner, reading and
+// choosing by keys to an ending, its card and toast, and back to the menu.
+TEST_F(StoryScreenTest, FromTheMenuToAnEndingThatIsCountedAnnouncedAndLeadsBack) {
+  ASSERT_TRUE(tree->set_current_scene(game::Menu::kId));
+  frames(30);
+  auto* menu = dynamic_cast<game::Menu*>(tree->current_scene());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->button("Story"), nullptr);
+  ASSERT_TRUE(menu->button("Story")->visible());
+  click(menu->button("Story"));
+  until_screen(StoryScreen::kId);
+  screen = dynamic_cast<StoryScreen*>(tree->current_scene());
+  ASSERT_NE(screen, nullptr);
+  frames(30);
   name_owner("Haru");
   play_route({"market", "festival", "lantern", "confession", "youwin"});
   ASSERT_TRUE(screen->ending_shown());
@@ -369,8 +394,7 @@ TEST_F(StoryScreenTest, AnEndingIsCountedShownOnItsCardAndLeadsBackToTheMenu) {
   EXPECT_TRUE(record["scene"].is_null()) << "the next visit begins the story again";
   EXPECT_EQ(record["endings"], fw::Value(fw::Value::List{fw::Value("youwin")}));
   key(fw::keys::Return);
-  frames(3);
-  EXPECT_EQ(g().next_scene, fw::Value(game::Globals::path_menu));
+  until_screen(game::Globals::path_menu);
 }
 
 }  // namespace

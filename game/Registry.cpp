@@ -2,6 +2,8 @@
 
 #include "game/Menu.h"
 #include "game/ShopScenes.h"
+#include "game/SimpleWalkthrough.h"
+#include "game/Tutorial.h"
 #include "game/debug/Debug.h"
 #include "game/decision_boxes/buy_decision_box.h"
 #include "game/decision_boxes/description.h"
@@ -17,13 +19,13 @@
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
-#include "game/demos/StoryDemo.h"
 #include "game/intro/Intro.h"
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
 #include "game/ui/Accessibility.h"
 #include "game/ui/MenuDialogs.h"
+#include "walkthrough/walkthrough.h"
 
 namespace game {
 
@@ -39,7 +41,9 @@ void register_all(fw::SceneRegistry& registry) {
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
-  StoryDemo::register_in(registry);
+  walkthrough::register_in(registry);
+  SimpleWalkthrough::register_in(registry);
+  Tutorial::register_in(registry);
   // Developer tools.
   Debug::register_in(registry);
   DemoTitle::register_in(registry);

@@ -3,11 +3,44 @@
 
 #include "framework/scene/SceneTree.h"
 #include "framework/ui/TextureRect.h"
+#include "framework/render/Canvas.h"
 #include "game/DragPreview.h"
+#include "game/system/Assists.h"
+#include "game/ui/HouseStyle.h"
 
 namespace game {
 
+namespace {
+Noodle* g_picked = nullptr;
+}  // namespace
+
 Noodle::Noodle(std::string name) : fw::Control(std::move(name)) {}
+
+Noodle::~Noodle() {
+  if (g_picked == this) g_picked = nullptr;
+}
+
+Noodle* Noodle::picked() { return g_picked; }
+
+void Noodle::put_back() { g_picked = nullptr; }
+
+void Noodle::exit_tree() {
+  if (g_picked == this) g_picked = nullptr;
+}
+
+void Noodle::gui_input(const fw::InputEvent& event) {
+  if (!assists().click_to_place || !event.is_primary_button() || !event.pressed) return;
+  const bool was_picked = g_picked == this;
+  put_back();
+  if (!was_picked) g_picked = this;
+}
+
+void Noodle::draw(fw::Canvas& canvas) {
+  if (g_picked != this) return;
+  // A gold ring around the nest while it waits for a click on the pot.
+  const fw::Rect2 ring{{-8, -8}, size() + fw::Vec2{16, 16}};
+  canvas.stroke_rounded_rect(ring, 18, 6, palette::gold);
+}
 
 void Noodle::enter_tree() {
   if (!ingredient_name.empty()) set_name(ingredient_name);
@@ -40,6 +73,10 @@ fw::Value Noodle::get_drag_data(fw::Vec2 local) {
       set_drag_preview(std::move(preview), hotspot);
     }
   }
+  return drag_value();
+}
+
+fw::Value Noodle::drag_value() const {
   return fw::Value::Table{{"self", name()}, {"cooking", true}, {"value_name", ingredient_name}};
 }
 

@@ -1,6 +1,8 @@
 // Noodle: a noodle drag source of the preparation table (the element game/DragNDropPanel).
 // The player drags it into the pot; a drag hands over the noodle's key and shows a preview of
 // the noodle under the pointer. A locked noodle only looks disabled: it can still be dragged.
+// With the click-to-place assist a click picks the noodle up (a ring shows it) and a click on
+// the pot puts it in, as the drop would; a second click on the noodle puts it back.
 #pragma once
 
 #include <string>
@@ -32,6 +34,17 @@ class Noodle : public fw::Control, public TableControl {
 
   // {"self": the element's name, "cooking": true, "value_name": the noodle key}.
   fw::Value get_drag_data(fw::Vec2 local) override;
+  // What a drag of this noodle carries.
+  fw::Value drag_value() const;
+
+  // Click to place: the noodle picked up by a click and not yet placed, or null.
+  static Noodle* picked();
+  static void put_back();
+
+  ~Noodle() override;
+  void gui_input(const fw::InputEvent& event) override;
+  void draw(fw::Canvas& canvas) override;
+  void exit_tree() override;
 
   void enter_tree() override;
   void ready() override;

@@ -15,6 +15,7 @@
 #include "game/PlayerManager.h"
 #include "game/Services.h"
 #include "game/system/Achievements.h"
+#include "game/system/Assists.h"
 #include "game/system/Save.h"
 #include "game/ui/Notification.h"
 
@@ -64,6 +65,8 @@ void Globals::start_up() {
   fw::display_server().set_cursor_image(cursor_path, fw::Vec2{0, 0});
   if (!ACHIEVEMENTS) ACHIEVEMENTS = add<Achievements>();
   ACHIEVEMENTS->load_achievements();
+  if (!ASSISTS) ASSISTS = add<Assists>();
+  ASSISTS->load();
 }
 
 void Globals::update_progress(const std::string& key) {

@@ -15,6 +15,7 @@
 namespace game {
 
 class Achievements;
+class Assists;
 class Notification;
 
 class Globals : public fw::Node {
@@ -97,6 +98,8 @@ class Globals : public fw::Node {
   // and the achievements tracker; each is added by its own element when it is built.
   // The achievements tracker, created at start-up.
   Achievements* ACHIEVEMENTS = nullptr;
+  // The player's assists (their own record), read at start-up.
+  Assists* ASSISTS = nullptr;
   // The toast, on its layer above every screen (made with Globals, so it is always there).
   Notification* toast = nullptr;
 

@@ -37,6 +37,11 @@ class IngredientsManager : public fw::Node {
   static const std::vector<std::string>& soup_keys();
   // {soup: {"amount": 0}} for the ten soups, in catalogue order.
   static fw::Value fresh_soup_table();
+  // The name a player reads for a key ("Chicken stock"); the key itself when unknown.
+  static std::string display_name(std::string_view key);
+  // A noodle's thickness as its tag on the table and the ticket reads ("THIN"); empty for
+  // anything else.
+  static std::string thickness(std::string_view key);
 };
 
 }  // namespace game

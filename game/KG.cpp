@@ -5,7 +5,9 @@
 
 namespace game {
 
-KG::KG(std::string name) : ReadoutLabel(std::move(name), "assets/ui/shop/weight_icon.png") {}
+KG::KG(std::string name)
+    : ReadoutLabel(std::move(name), "assets/ui/shop/weight_icon.png", "Weight",
+                   "Weight: how heavy the customer has grown") {}
 
 void KG::process(double) {
   const fw::Value& weight = globals().character_weight;

@@ -24,7 +24,9 @@ Value make_mood_map() {
 
 }  // namespace
 
-Mood::Mood(std::string name) : ReadoutLabel(std::move(name)), mood_map(make_mood_map()) {}
+Mood::Mood(std::string name)
+    : ReadoutLabel(std::move(name), {}, "Mood", "Mood: how happy the customer is"),
+      mood_map(make_mood_map()) {}
 
 std::string Mood::icon_for(int mood) const {
   for (const auto& [key, entry] : mood_map.as_table())

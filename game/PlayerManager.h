@@ -28,6 +28,10 @@ class PlayerManager : public fw::Node {
   fw::Value customer_sauce_fill_dict;
   // Comparisons of the judgement, true for a match.
   std::vector<bool> result;
+  // What the comparisons found wrong, in plain words: soups first ("Chicken stock: 25 too
+  // much"), then the noodle, toppings, condiment and drink ("Corn missing", "Wrong drink:
+  // beer"). Filled beside `result` and cleared with it; empty for a perfect bowl.
+  std::vector<std::string> mistakes;
   // One entry per judged order of the play-through, true when it satisfied. Kept in memory only.
   std::vector<bool> orders_result;
 

@@ -6,7 +6,8 @@
 namespace game {
 
 RamenAccuracy::RamenAccuracy(std::string name)
-    : ReadoutLabel(std::move(name), "assets/ui/shop/accuracy_icon.png") {}
+    : ReadoutLabel(std::move(name), "assets/ui/shop/accuracy_icon.png", "Accuracy",
+                   "Accuracy: the share of bowls that pleased") {}
 
 void RamenAccuracy::process(double) { set_text(number_text(globals().order_accuracy) + "%"); }
 

@@ -18,16 +18,22 @@ class ReadoutLabel : public fw::Label {
   static constexpr fw::Vec2 kTextSize{180, 56};
   static constexpr fw::Rect2 kIconRect{{12, 10}, {64, 64}};
 
-  explicit ReadoutLabel(std::string name, std::string icon = {});
+  // `what` names the readout for assistive tools ("Time"); `tip` explains it to a player
+  // resting the pointer anywhere on the plaque.
+  ReadoutLabel(std::string name, std::string icon, std::string what, std::string tip);
 
   // A number as the readouts show it: whole values without a fraction ("67", not "67.0").
   static std::string number_text(const fw::Value& v);
 
   fw::Transform2D local_transform() const override;
+  // The whole plaque, icon included, answers the pointer and is what the tooltip keeps clear of.
+  bool has_point(fw::Vec2 local) const override;
+  fw::Rect2 shown_global_rect() const override;
   void draw(fw::Canvas& canvas) override;
 
  private:
   std::string icon_;
+  int base_size_ = 0;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
+#include "game/ui/Accessibility.h"
 #include "game/ui/MenuDialogs.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
   register_menu_dialogs(registry);
+  Accessibility::register_in(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);

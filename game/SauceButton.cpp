@@ -1,22 +1,77 @@
 #include "game/SauceButton.h"
 
 #include "framework/audio/AudioPlayer.h"
+#include "game/BowlManager.h"
+#include "game/Services.h"
+#include "game/system/Assists.h"
 
 namespace game {
+
+namespace {
+// The button that pours by itself under tap to pour, if any.
+SauceButton* g_pouring = nullptr;
+
+bool bar_full() { return Services::running() && bowl_manager().sauce_fill_amount >= 100; }
+}  // namespace
+
+SauceButton::~SauceButton() {
+  if (g_pouring == this) g_pouring = nullptr;
+}
 
 void SauceButton::ready() {
   IngredientButton::ready();
   button_down.connect(
       [this] {
+        if (assists().tap_to_pour) {
+          if (pouring_)
+            stop_pouring();
+          else
+            start_pouring();
+          return;
+        }
         if (sfx() && !sfx()->is_playing()) sfx()->play();
       },
       this);
-  held.connect([this] { send(kSoupVisual); }, this);
-  button_up.connect(
+  held.connect(
       [this] {
-        if (sfx()) sfx()->stop();
+        if (!assists().tap_to_pour) send(kSoupVisual);
       },
       this);
+  button_up.connect(
+      [this] {
+        if (!pouring_ && sfx()) sfx()->stop();
+      },
+      this);
+}
+
+void SauceButton::start_pouring() {
+  if (disabled() || bar_full()) return;
+  if (g_pouring && g_pouring != this) g_pouring->stop_pouring();
+  g_pouring = this;
+  pouring_ = true;
+  if (sfx() && !sfx()->is_playing()) sfx()->play();
+}
+
+void SauceButton::stop_pouring() {
+  if (g_pouring == this) g_pouring = nullptr;
+  if (!pouring_) return;
+  pouring_ = false;
+  if (sfx()) sfx()->stop();
+}
+
+void SauceButton::process(double dt) {
+  IngredientButton::process(dt);
+  if (!pouring_) return;
+  if (disabled() || !assists().tap_to_pour || bar_full()) {
+    stop_pouring();
+    return;
+  }
+  send(kSoupVisual);
+}
+
+void SauceButton::exit_tree() {
+  stop_pouring();
+  IngredientButton::exit_tree();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/ShopScenes.h"
+#include "game/system/Assists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,8 @@ std::unique_ptr<fw::Node> build_character() {
     Animation a(0.5);
     const double cx = CustomerFigure::kGrowthCentre.x;
     a.track<double>(
-        [holder, cx](const double& w) {
+        [holder, cx](const double& wobble) {
+          const double w = assists().reduced_motion ? 1.0 : wobble;
           holder->set_scale({w, 1});
           holder->set_position({cx * (1 - w), 0});
         },
@@ -236,8 +238,10 @@ std::unique_ptr<fw::Node> build_speech_box() {
                     {{0.0, 0.0}, {reveal_from, 0.0}, {reveal_to, 1.0}}, Interpolation::Linear, text);
     return a;
   };
-  // The order line types itself out and stays until the order comes; a reaction is shorter.
-  anim->add_animation("play", line(4.2, 0.25, 2.3));
+  // The order line types itself out and stays until the order comes, which is soon after the
+  // last moment it can be skipped, so a skip brings the ticket almost at once. A reaction is
+  // shorter to type.
+  anim->add_animation("play", line(SpeechBox::kSkipLimit + 0.3, 0.25, 2.3));
   anim->add_animation("comment", line(3.4, 0.2, 1.1));
   return sb;
 }

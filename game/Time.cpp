@@ -11,7 +11,9 @@
 
 namespace game {
 
-Time::Time(std::string name) : ReadoutLabel(std::move(name), "assets/ui/shop/clock_icon.png") {}
+Time::Time(std::string name)
+    : ReadoutLabel(std::move(name), "assets/ui/shop/clock_icon.png", "Time",
+                   "Time: how long you have been serving") {}
 
 std::string Time::clock_text(int m, int s) {
   char buf[32];

@@ -5,6 +5,7 @@
 #include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
+#include "game/PlayerManager.h"
 #include "game/Services.h"
 #include "game/foods/food_visual.h"
 
@@ -26,8 +27,11 @@ void CondimentsAreaOrder::enter_tree() {
     shown = true;
     game_program().display_notif("condiment_notif");
   }
+  const std::string key = player_manager().customer_order_item.back();
   if (fw::Node* slot = fw::child<fw::Node>(*this, "Condiments1"))
-    food_visual::place(*tree(), *slot, "game/foods/CondimentVisual", image.as_text(), kScale);
+    if (food_visual* v =
+            food_visual::place(*tree(), *slot, "game/foods/CondimentVisual", image.as_text(), kScale))
+      v->name_on_hover(key);
 }
 
 }  // namespace game

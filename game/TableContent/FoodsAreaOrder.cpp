@@ -3,6 +3,7 @@
 #include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
+#include "game/PlayerManager.h"
 #include "game/Services.h"
 #include "game/foods/food_visual.h"
 
@@ -19,8 +20,10 @@ void FoodsAreaOrder::enter_tree() {
   for (int i = 0; i < count; ++i) {
     const fw::Value image = ingredients_manager().generate_order_pattern("Foods");
     fw::Node* slot = find(slots[i]);
-    if (image.is_text() && slot)
-      food_visual::place(*tree(), *slot, "game/foods/food_visual", image.as_text(), kScale);
+    if (!image.is_text() || !slot) continue;
+    if (food_visual* v =
+            food_visual::place(*tree(), *slot, "game/foods/food_visual", image.as_text(), kScale))
+      v->name_on_hover(player_manager().customer_order_item.back());
   }
 }
 

@@ -9,54 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// What the player reads when resting the pointer on a control.
-const char* display_name(const std::string& key) {
-  static const std::pair<const char*, const char*> names[] = {
-      {"Condiment_1", "Chili spice"},
-      {"Condiment_2", "Black pepper"},
-      {"Condiment_3", "Sesame seeds"},
-      {"Foods_1", "Carrots"},
-      {"Foods_2", "Chashu pork"},
-      {"Foods_3", "Narutomaki"},
-      {"Foods_4", "Scallions"},
-      {"Foods_5", "Boiled egg"},
-      {"Foods_6", "Nori"},
-      {"Foods_7", "Kikurage mushrooms"},
-      {"Foods_8", "Kombu"},
-      {"Foods_9", "Corn"},
-      {"Foods_10", "Menma"},
-      {"Foods_11", "Mushrooms"},
-      {"Foods_12", "Fried egg"},
-      {"Foods_13", "Bean sprouts"},
-      {"Foods_14", "Umeboshi"},
-      {"Sauce_dashi_stock", "Dashi stock"},
-      {"Sauce_chicken_stock", "Chicken stock"},
-      {"Sauce_unsweetened_soy_milk", "Soy milk"},
-      {"Sauce_pork_stock", "Pork stock"},
-      {"Sauce_chicken_broth", "Chicken broth"},
-      {"Sauce_soy_sauce", "Soy sauce"},
-      {"Sauce_unseasoned_rice_vinegar", "Rice vinegar"},
-      {"Sauce_mirin", "Mirin"},
-      {"Sauce_dashi_soup", "Dashi soup"},
-      {"Sauce_miso_soup", "Miso soup"},
-      {"Drink_1", "Beer"},
-      {"Drink_2", "Cup sake"},
-      {"Drink_3", "Cold tea"},
-      {"Drink_4", "Soda"},
-      {"Drink_5", "Sparkling water"},
-      {"Noodle_1", "Thin noodles"},
-      {"Noodle_2", "Medium noodles"},
-      {"Noodle_3", "Thick noodles"},
-  };
-  for (const auto& [k, name] : names)
-    if (key == k) return name;
-  return "";
-}
-
-}  // namespace
-
 IngredientArea::IngredientArea(std::string name, std::string category, std::string scene, std::string holder,
                                Placement placement, bool registered)
     : fw::Control(std::move(name)),
@@ -77,11 +29,11 @@ std::unique_ptr<fw::Node> IngredientArea::make_control(const std::string& key, c
     // Under a lid the button shows nothing of its own until the lid comes off, so no handle
     // or steam peeks out from behind it.
     if (!button->lid_texture.is_text()) button->set_texture_normal(button->texture);
-    button->set_tooltip(display_name(key));
+    button->set_tooltip(IngredientsManager::display_name(key));
   } else if (auto* noodle = dynamic_cast<Noodle*>(node.get())) {
     noodle->ingredient_name = key;
     noodle->texture = entry["texture"].as_text();
-    noodle->set_tooltip(display_name(key));
+    noodle->set_tooltip(IngredientsManager::display_name(key));
   }
   return node;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ui/Control.h"
 
@@ -22,10 +23,15 @@ class OrderBowlPattern : public fw::Control {
 
   void enter_tree() override;
   // On order_accuracy: stops the timer, removes it, stamps `rating` in the colour of the
-  // judge's verdict and plays "close".
+  // judge's verdict with its notes on what was wrong under it, and plays "close", which
+  // holds a little longer for each line of notes.
   void close(const std::string& rating);
 
   static std::unique_ptr<fw::Node> build_scene();
+
+  // The lines of notes under the stamp for the judge's `mistakes`: all of them while they
+  // fit, else the first few and "and N more".
+  static std::vector<std::string> note_lines(const std::vector<std::string>& mistakes);
 
  private:
   void on_animation_finished(const std::string& name);

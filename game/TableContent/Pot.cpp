@@ -3,6 +3,8 @@
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/scene/Timer.h"
+#include "game/DragNDropPanel.h"
+#include "game/system/Assists.h"
 #include "framework/ui/BaseButton.h"
 #include "framework/ui/ProgressBar.h"
 #include "game/GameProgram.h"
@@ -40,8 +42,21 @@ void Pot::ready() {
 
 bool Pot::can_drop_data(fw::Vec2, const fw::Value& data) { return !cooking && data["value_name"].is_text(); }
 
+void Pot::gui_input(const fw::InputEvent& event) {
+  if (!assists().click_to_place || !event.is_primary_button() || !event.pressed) return;
+  Noodle* noodle = Noodle::picked();
+  if (!noodle) return;
+  const fw::Value data = noodle->drag_value();
+  if (!can_drop_data({}, data)) return;  // still cooking: the noodle stays picked up
+  Noodle::put_back();
+  drop_data({}, data);
+  accept_event();
+}
+
 void Pot::drop_data(fw::Vec2 local, const fw::Value& data) {
   if (!can_drop_data(local, data)) return;
+  // A dragged noodle goes in even while another waits picked up; that one is put back.
+  Noodle::put_back();
   cooking = true;
   noodle_name = data["value_name"];
   noodle_hint_step();

@@ -1,6 +1,7 @@
 // Pot: where a dragged noodle cooks. It takes a noodle while it is empty, cooks it for the
 // time its timer holds, and then offers it through its Serve button, which puts the noodle
-// into the serving bowl.
+// into the serving bowl. With the click-to-place assist a click on the pot takes the noodle
+// picked up by a click, exactly as a drop would.
 #pragma once
 
 #include <string>
@@ -30,6 +31,8 @@ class Pot : public fw::Control {
   bool can_drop_data(fw::Vec2 local, const fw::Value& data) override;
   void drop_data(fw::Vec2 local, const fw::Value& data) override;
   void serve();
+  // Click to place: a click on the pot puts in the noodle picked up by a click.
+  void gui_input(const fw::InputEvent& event) override;
 
   fw::Control* pot_image() const { return pot_image_; }
   fw::Control* cooking_image() const { return cooking_image_; }

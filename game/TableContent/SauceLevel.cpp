@@ -1,33 +1,17 @@
 #include "game/TableContent/SauceLevel.h"
+#include "game/system/Assists.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "framework/render/Canvas.h"
+#include "game/IngredientsManager.h"
 
 namespace game {
 
 using fw::Value;
 
 namespace {
-
-struct SoupName {
-  const char* key;
-  const char* name;
-};
-
-constexpr SoupName kSoupNames[] = {
-    {"Sauce_dashi_stock", "Dashi stock"},
-    {"Sauce_chicken_stock", "Chicken stock"},
-    {"Sauce_unsweetened_soy_milk", "Soy milk"},
-    {"Sauce_pork_stock", "Pork stock"},
-    {"Sauce_chicken_broth", "Chicken broth"},
-    {"Sauce_soy_sauce", "Soy sauce"},
-    {"Sauce_unseasoned_rice_vinegar", "Rice vinegar"},
-    {"Sauce_mirin", "Mirin"},
-    {"Sauce_dashi_soup", "Dashi soup"},
-    {"Sauce_miso_soup", "Miso soup"},
-};
 
 constexpr fw::Color kInk = fw::Color::hex(0x2B2320);
 constexpr fw::Color kCream = fw::Color::hex(0xF6EBD9);
@@ -55,11 +39,7 @@ fw::Color SauceLevel::to_color(const Value& v) {
   return {v.at(0).as_real(), v.at(1).as_real(), v.at(2).as_real(), v.size() > 3 ? v.at(3).as_real() : 1.0};
 }
 
-std::string SauceLevel::soup_name(std::string_view soup) {
-  for (const SoupName& s : kSoupNames)
-    if (soup == s.key) return s.name;
-  return std::string(soup);
-}
+std::string SauceLevel::soup_name(std::string_view soup) { return IngredientsManager::display_name(soup); }
 
 fw::Gradient SauceLevel::chart_gradient(const Value& table) {
   fw::Gradient g(fw::Gradient::Interpolation::Constant);
@@ -94,13 +74,23 @@ void SauceLevel::draw(fw::Canvas& canvas) {
   // A soft flat shadow, the bands, the separators between them, then the outline on top.
   canvas.fill_rounded_rect({{6, 6}, sz}, corner_radius, kInk.with_alpha(0.18));
   canvas.fill_rounded_rect(chart, corner_radius, kCream);
-  if (texture_.gradient().point_count() > 0) {
+  // Offset 0 is the chart's foot, as the serving bowl's bar fills from its foot: poured band by
+  // band from the bottom up, the bar comes to look like the chart. The bands are the step
+  // gradient's visible steps, drawn as boxes so the chart stands the right way up.
+  const double inner_h = sz.y - 6;
+  const auto y_of = [&](double offset) { return 3 + (1.0 - offset) * inner_h; };
+  if (!bands_.empty()) {
     canvas.push_clip(chart);
-    canvas.draw_gradient({{3, 3}, {sz.x - 6, sz.y - 6}}, texture_, true);
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+      const Band& b = bands_[i];
+      // Below the first stop the gradient holds its first colour.
+      const double from = i == 0 ? 0.0 : b.from;
+      canvas.fill_rect({{3, y_of(b.to)}, {sz.x - 6, y_of(from) - y_of(b.to)}}, b.color);
+    }
     canvas.pop_clip();
   }
   for (std::size_t i = 1; i < bands_.size(); ++i) {
-    const double y = 3 + bands_[i].from * (sz.y - 6);
+    const double y = y_of(bands_[i].from);
     canvas.draw_line({3, y}, {sz.x - 3, y}, 2.0, kInk.with_alpha(0.35));
   }
   canvas.stroke_rounded_rect(chart, corner_radius, 4.0, kInk);
@@ -108,18 +98,21 @@ void SauceLevel::draw(fw::Canvas& canvas) {
   if (!show_labels || bands_.empty()) return;
   // Tags beside the bands, pushed apart where narrow bands sit close together.
   fw::TextStyle style;
-  style.size = label_font_size;
+  style.size = assists().scaled(label_font_size);
   style.color = kInk;
   style.bold = true;
   const double tag_h = fw::metrics().line_height(style) + 8;
-  std::vector<double> tops;
-  for (const Band& b : bands_) {
-    const double mid = 3 + (b.from + b.to) * 0.5 * (sz.y - 6);
+  // Laid out from the chart's top down, which is the last band first.
+  std::vector<double> tops(bands_.size());
+  double lowest = 0;
+  for (std::size_t n = 0; n < bands_.size(); ++n) {
+    const std::size_t i = bands_.size() - 1 - n;
+    const double mid = y_of((bands_[i].from + bands_[i].to) * 0.5);
     double top = mid - tag_h * 0.5;
-    if (!tops.empty()) top = std::max(top, tops.back() + tag_h + 3);
-    tops.push_back(top);
+    if (n > 0) top = std::max(top, lowest + tag_h + 3);
+    tops[i] = lowest = top;
   }
-  const double overflow = tops.back() + tag_h - sz.y;
+  const double overflow = lowest + tag_h - sz.y;
   if (overflow > 0)
     for (double& t : tops) t -= overflow;
   for (std::size_t i = 0; i < bands_.size(); ++i) {
@@ -127,7 +120,7 @@ void SauceLevel::draw(fw::Canvas& canvas) {
     const std::string text = soup_name(b.soup) + "  " + std::to_string(b.units());
     const double text_w = fw::metrics().text_size(text, style).x;
     const double x = sz.x + label_gap;
-    const double mid = 3 + (b.from + b.to) * 0.5 * (sz.y - 6);
+    const double mid = y_of((b.from + b.to) * 0.5);
     const fw::Rect2 tag{{x, tops[i]}, {text_w + tag_h + 12, tag_h}};
     canvas.draw_line({sz.x, mid}, {x, tops[i] + tag_h * 0.5}, 2.0, kInk.with_alpha(0.6));
     canvas.fill_rounded_rect({tag.position + fw::Vec2{3, 3}, tag.size}, tag_h * 0.5, kInk.with_alpha(0.18));

@@ -1,5 +1,5 @@
 // SauceLevel: the order chart inside an order bowl's soup part. It shows the ordered soups as
-// stacked colour bands of a step gradient, offset 0 at the top, and tags each visible band
+// stacked colour bands of a step gradient, offset 0 at the bottom, and tags each visible band
 // with the soup's name and units so the order reads without knowing the colours.
 #pragma once
 
@@ -33,7 +33,7 @@ class SauceLevel : public fw::Control {
 
   // The step gradient display_value builds.
   static fw::Gradient chart_gradient(const fw::Value& table);
-  // The bands of a chart table, top to bottom; soups at the same offset as a later one, and
+  // The bands of a chart table, from offset 0 up; soups at the same offset as a later one, and
   // those at 1.0, have no height and are left out.
   static std::vector<Band> chart_bands(const fw::Value& table);
 

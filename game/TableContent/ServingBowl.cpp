@@ -1,11 +1,13 @@
 #include "game/TableContent/ServingBowl.h"
 
 #include "framework/scene/AnimationPlayer.h"
+#include "framework/ui/Label.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/TextureRect.h"
 #include "game/BowlManager.h"
 #include "game/ui/ElementMakers.h"
+#include "game/ui/HouseStyle.h"
 #include "game/TableContent/ServingBowl/Condiments.h"
 #include "game/TableContent/ServingBowl/Drink.h"
 #include "game/TableContent/ServingBowl/Foods.h"
@@ -50,6 +52,22 @@ std::unique_ptr<fw::Node> ServingBowl::build_scene() {
   rim.border_width = 4;
   rim.corner_radius = 10;
   rim_panel->set_style_override(rim);
+  // Beside the gauge's top, the units poured so far out of a full bar.
+  auto* plate = place(*gauge, std::make_unique<fw::Panel>("UnitsPlate"), {{90, 8}, {116, 40}});
+  fw::StyleBox plate_look = fw::StyleBox::flat(palette::cream, radius::small);
+  plate_look.with_border(kInk, 3);
+  plate_look.with_shadow(kShadow, {0, 4});
+  plate->set_style_override(plate_look);
+  plate->set_mouse_filter(fw::MouseFilter::Ignore);
+  auto units = std::make_unique<fw::Label>("Units", "0 / 100");
+  units->set_align(fw::HAlign::Center);
+  units->set_valign(fw::VAlign::Center);
+  const fw::TextStyle units_look = title_style(type::caption);
+  units->set_font_override(units_look.font);
+  units->set_font_size_override(units_look.size);
+  units->set_font_color_override(kInk);
+  units->set_mouse_filter(fw::MouseFilter::Ignore);
+  place(*gauge, std::move(units), {{90, 8}, {116, 40}});
 
   // The bowl, then what goes in it, back to front.
   const fw::Vec2 at{104, 70};

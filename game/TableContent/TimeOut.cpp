@@ -1,4 +1,5 @@
 #include "game/TableContent/TimeOut.h"
+#include "game/system/Assists.h"
 #include "framework/scene/NamedChild.h"
 
 #include "framework/render/Canvas.h"
@@ -65,11 +66,11 @@ void TimeOut::check_warnings(double value) {
   if (value <= *one_fourth_value && !played_first_animation) {
     played_first_animation = true;
     if (anim) anim->play("third_value");
-    if (shake) shake->play("hard_shake");
+    if (shake && !assists().reduced_motion) shake->play("hard_shake");
   } else if (value <= *half_value && !played_second_animation) {
     played_second_animation = true;
     if (anim) anim->play("half_value");
-    if (shake) shake->play("soft_shake (copy)");
+    if (shake && !assists().reduced_motion) shake->play("soft_shake (copy)");
   }
 }
 

@@ -29,7 +29,8 @@ ShopDemo::ShopDemo(Moment moment) : fw::Node("ShopDemo"), moment_(moment) {}
 void ShopDemo::register_in(fw::SceneRegistry& registry) {
   const std::pair<const char*, Moment> demos[] = {{"game/demos/ShopDemo/later_stage", Moment::LaterStage},
                                                   {"game/demos/ShopDemo/pouring", Moment::Pouring},
-                                                  {"game/demos/ShopDemo/rating", Moment::Rating}};
+                                                  {"game/demos/ShopDemo/rating", Moment::Rating},
+                                                  {"game/demos/ShopDemo/bad_bowl", Moment::BadBowl}};
   for (const auto& [id, moment] : demos) {
     registry.add(id, [&registry, moment = moment] {
       // Every draw of the game seeded alike (orders, reactions, soups), so a demo plays the same
@@ -48,6 +49,11 @@ void ShopDemo::register_in(fw::SceneRegistry& registry) {
 
 void ShopDemo::enter_tree() {
   Globals& g = globals();
+  if (moment_ == Moment::BadBowl) {
+    // A forgiving difficulty, so it takes three slips to make the bowl a bad one.
+    g.difficulty = "easy";
+    g.game_mode("easy");
+  }
   if (g.difficulty.is_null()) g.game_mode("normal");
   if (moment_ == Moment::LaterStage) {
     // Marumi back at the counter from a save, 51 orders and 22 minutes into her visit. Those
@@ -191,7 +197,9 @@ void ShopDemo::plan() {
     then([soups, held] { return ++*held >= (*soups)[1].second / 2; }, [this] { tree()->set_paused(true); });
     return;
   }
-  then([soups, soup_index, held] { return ++*held >= (*soups)[0].second; },
+  // The bad bowl gets too much of the first soup, which leaves too little room for the second.
+  const int overpour = moment_ == Moment::BadBowl ? 25 : 0;
+  then([soups, soup_index, held, overpour] { return ++*held >= (*soups)[0].second + overpour; },
        [this, soup_path, soup_index, held] {
          pointer(false, soup_path());
          ++*soup_index;
@@ -213,6 +221,9 @@ void ShopDemo::plan() {
            if (auto* pic = s && s->child_count() ? dynamic_cast<fw::TextureRect*>(s->child(0)) : nullptr)
              picks->push_back(key_of_image(pic->texture()));
          }
+         // The bad bowl gets the drink beside the one ordered.
+         if (moment_ == Moment::BadBowl && !picks->empty() && picks->back().rfind("Drink_", 0) == 0)
+           picks->back() = "Drink_" + std::to_string(std::stoi(picks->back().substr(6)) % 5 + 1);
        });
   for (int i = 0; i < 5; ++i) {
     auto path = [picks, i] {

@@ -14,7 +14,7 @@ namespace game {
 
 class ShopDemo : public fw::Node {
  public:
-  enum class Moment { LaterStage, Pouring, Rating };
+  enum class Moment { LaterStage, Pouring, Rating, BadBowl };
 
   explicit ShopDemo(Moment moment);
 

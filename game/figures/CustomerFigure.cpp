@@ -1,4 +1,5 @@
 #include "game/figures/CustomerFigure.h"
+#include "game/system/Assists.h"
 #include "framework/scene/NamedChild.h"
 
 #include <cmath>
@@ -79,7 +80,8 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
   CustomerFigure* fig = figure.get();
   auto body_scale = [body](const Vec2& s) { body->set_scale(s); };
   auto head_pos = [head](const Vec2& p) { head->set_position(p); };
-  auto head_turn = [head](const double& r) { head->set_rotation(r); };
+  // Reduced motion keeps the head still (the faces still tell the mood).
+  auto head_turn = [head](const double& r) { head->set_rotation(assists().reduced_motion ? 0.0 : r); };
   auto arm_turn = [arm](const double& r) { arm->set_rotation(r); };
   auto face_is = [face, f](const std::string& which) { face->set_texture(f + "face_" + which + ".png"); };
   auto eating_arm = [arm_rest, arm_eat](const bool& on) {

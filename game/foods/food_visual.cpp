@@ -3,6 +3,7 @@
 
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/SceneTree.h"
+#include "game/IngredientsManager.h"
 
 namespace game {
 
@@ -25,6 +26,12 @@ void food_visual::set_pop(double p) {
 void food_visual::apply_scale() {
   set_pivot_offset(size() * 0.5);
   set_scale({display_scale_ * pop_, display_scale_ * pop_});
+}
+
+void food_visual::name_on_hover(const std::string& key) {
+  set_tooltip(IngredientsManager::display_name(key));
+  // Hovered for its tooltip, but a press still goes to whatever lies below.
+  set_mouse_filter(fw::MouseFilter::Pass);
 }
 
 void food_visual::ready() {

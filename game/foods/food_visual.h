@@ -24,6 +24,10 @@ class food_visual : public fw::TextureRect {
   // Part of the landing pop, 0 to 1 and a little beyond; multiplies the display scale.
   void set_pop(double p);
 
+  // Names the ingredient `key` for a player resting the pointer on it, as the table's
+  // buttons do ("Corn").
+  void name_on_hover(const std::string& key);
+
   void ready() override;
 
   // The element tree of a visual of `size`, with its pop animation of `pop_length` seconds.

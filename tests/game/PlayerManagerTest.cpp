@@ -46,6 +46,8 @@ TEST_F(JudgeTest, ComparesSoupsWithinTwentyUnitsAndItemsBySortedPosition) {
     Soups bowl_soups;
     std::vector<bool> result;
     Items left_in_order;
+    // What the ticket tells the player under the rating.
+    Items mistakes;
   };
   const Items basic{"Noodle_1", "Drink_1", "Foods_1"};
   const Soups recipe{{"Sauce_dashi_stock", 55}, {"Sauce_chicken_stock", 45}};
@@ -56,35 +58,91 @@ TEST_F(JudgeTest, ComparesSoupsWithinTwentyUnitsAndItemsBySortedPosition) {
        basic,
        {{"Sauce_dashi_stock", 50}, {"Sauce_chicken_stock", 49}},
        {true, true, true, true, true},
+       {},
        {}},
-      {"soup 20 under", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 25}}, {true}, {}},
-      {"soup 21 under", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 24}}, {false}, {}},
-      {"soup 20 over", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 65}}, {true}, {}},
-      {"soup 21 over", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 66}}, {false}, {}},
-      {"soup not ordered", {}, {}, {}, {{"Sauce_dashi_stock", 3}}, {false}, {}},
-      {"soup not poured", {}, {{"Sauce_dashi_stock", 30}}, {}, {}, {false}, {}},
+      {"soup 20 under", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 25}}, {true}, {}, {}},
+      {"soup 21 under",
+       {},
+       {{"Sauce_chicken_stock", 45}},
+       {},
+       {{"Sauce_chicken_stock", 24}},
+       {false},
+       {},
+       {"Chicken stock: 21 too little"}},
+      {"soup 20 over", {}, {{"Sauce_chicken_stock", 45}}, {}, {{"Sauce_chicken_stock", 65}}, {true}, {}, {}},
+      {"soup 21 over",
+       {},
+       {{"Sauce_chicken_stock", 45}},
+       {},
+       {{"Sauce_chicken_stock", 66}},
+       {false},
+       {},
+       {"Chicken stock: 21 too much"}},
+      {"soup not ordered", {}, {}, {}, {{"Sauce_dashi_stock", 3}}, {false}, {}, {"Dashi stock not ordered"}},
+      {"soup not poured, nothing served",
+       {},
+       {{"Sauce_dashi_stock", 30}},
+       {},
+       {},
+       {false},
+       {},
+       {"The bowl was empty"}},
+      {"soup not poured beside the right noodle",
+       {"Noodle_1"},
+       {{"Sauce_dashi_stock", 30}},
+       {"Noodle_1"},
+       {},
+       {false, true},
+       {},
+       {"Dashi stock missing"}},
       {"extra condiment sorts first and pushes the noodle out of reach",
        {"Drink_1", "Foods_1", "Noodle_1"},
        {},
        {"Condiment_1", "Drink_1", "Foods_1", "Noodle_1"},
        {},
        {false, true, true},
-       {"Noodle_1"}},
+       {"Noodle_1"},
+       {"Chili spice not ordered"}},
       {"missing topping costs the last position",
        {"Drink_1", "Foods_1", "Foods_2", "Noodle_1"},
        {},
        {"Drink_1", "Foods_1", "Noodle_1"},
        {},
        {true, true, true, false},
-       {"Foods_2"}},
+       {"Foods_2"},
+       {"Chashu pork missing"}},
       {"topping ordered twice, served once",
        {"Foods_1", "Drink_1", "Foods_1", "Noodle_1"},
        {},
        {"Noodle_1", "Foods_1", "Drink_1"},
        {},
        {true, true, true, false},
-       {"Foods_1"}},
-      {"wrong noodle", {"Noodle_1", "Drink_1"}, {}, {"Drink_1", "Noodle_2"}, {}, {true, false}, {"Noodle_1"}},
+       {"Foods_1"},
+       {"Carrots: 1 of 2 missing"}},
+      {"topping ordered once, served twice",
+       basic,
+       {},
+       {"Foods_1", "Foods_1", "Drink_1", "Noodle_1"},
+       {},
+       {true, true, false},
+       {"Noodle_1"},
+       {"Carrots: 1 too many"}},
+      {"wrong noodle",
+       {"Noodle_1", "Drink_1"},
+       {},
+       {"Drink_1", "Noodle_2"},
+       {},
+       {true, false},
+       {"Noodle_1"},
+       {"Wrong noodles: medium"}},
+      {"soups off both ways, a topping missing and the wrong drink, told soups first",
+       {"Noodle_1", "Drink_4", "Foods_9"},
+       recipe,
+       {"Noodle_1", "Drink_1"},
+       {{"Sauce_dashi_stock", 30}, {"Sauce_chicken_stock", 70}},
+       {false, false, false, true, false},
+       {"Drink_4", "Foods_9"},
+       {"Dashi stock: 25 too little", "Chicken stock: 25 too much", "Corn missing", "Wrong drink: beer"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,6 +153,7 @@ TEST_F(JudgeTest, ComparesSoupsWithinTwentyUnitsAndItemsBySortedPosition) {
     pm().check_bowl();
     EXPECT_EQ(pm().result, c.result);
     EXPECT_EQ(pm().customer_order_item, c.left_in_order);
+    EXPECT_EQ(pm().mistakes, c.mistakes);
     EXPECT_TRUE(std::is_sorted(bowl().bowl_item.begin(), bowl().bowl_item.end()));
   }
 }
@@ -130,6 +189,7 @@ TEST_F(JudgeTest, TimerOnAnEmptyBowlFindsEverythingWrong) {
   order({"Noodle_1", "Drink_1", "Foods_1"}, {{"Sauce_dashi_stock", 60}, {"Sauce_chicken_stock", 40}});
   pm().check_the_order();
   EXPECT_EQ(pm().result, std::vector<bool>(5, false));
+  EXPECT_EQ(pm().mistakes, Items{"The bowl was empty"});
   EXPECT_EQ(events.front(), "order_accuracy 0% Bad");
   EXPECT_EQ(events.back(), "character_positive_comment false");
 }
@@ -223,10 +283,12 @@ TEST_F(JudgeTest, LeaveForMoodZeroComesBeforeTheReaction) {
 TEST_F(JudgeTest, NewOrderClearsTheRecordButNotTheResults) {
   order({"Noodle_1"}, {{"Sauce_dashi_stock", 55}});
   pm().result = {true, false};
+  pm().mistakes = {"Corn missing"};
   pm().orders_result = {true};
   pm().new_order();
   EXPECT_TRUE(pm().customer_order_item.empty());
   EXPECT_TRUE(pm().result.empty());
+  EXPECT_TRUE(pm().mistakes.empty());
   EXPECT_EQ(pm().customer_sauce_fill_dict, game::IngredientsManager::fresh_soup_table());
   EXPECT_EQ(pm().orders_result, std::vector<bool>{true});
 }

@@ -4,6 +4,7 @@
 
 #include "ServicesFixture.h"
 #include "framework/core/Log.h"
+#include "game/system/Assists.h"
 
 using fw::Value;
 
@@ -109,6 +110,41 @@ TEST_F(SettingsTest, UnwritableDataDirectoryKeepsTheGameRunningOnDefaults) {
   EXPECT_FALSE(g().full_screen);
   EXPECT_TRUE(log.contains("settings"));
   EXPECT_FALSE(sv().update_save());
+}
+
+// The assists keep a record of their own: the settings record keeps its four keys, a missing or
+// odd record leaves every assist off, and what the player turns on is there at the next start.
+TEST_F(SettingsTest, AssistsLiveInTheirOwnRecordAndSurviveARestart) {
+  EXPECT_FALSE(game::assists().tap_to_pour);
+  EXPECT_FALSE(sv().load_database("accessibility"));
+  game::set_assist("tap_to_pour", true);
+  game::set_assist("large_text", true);
+  game::set_assist("no_such_assist", true);
+  EXPECT_EQ(*sv().load_database("accessibility"), (Value::Table{{"tap_to_pour", true},
+                                                                {"click_to_place", false},
+                                                                {"reduced_motion", false},
+                                                                {"large_text", true}}));
+  EXPECT_EQ(sv().load_database("config")->as_table().size(), 4u);
+
+  struct Case {
+    const char* why;
+    Value record;
+    bool tap, large;
+  };
+  const Case cases[] = {
+      {"as written", *sv().load_database("accessibility"), true, true},
+      {"not a table", Value::List{true, true}, false, false},
+      {"a number is not on", Value::Table{{"tap_to_pour", 1}, {"large_text", true}}, false, true},
+      {"unknown keys ignored", Value::Table{{"tap_to_pour", true}, {"turbo", true}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    sv().save_database("accessibility", c.record);
+    restart();
+    EXPECT_EQ(game::assists().tap_to_pour, c.tap);
+    EXPECT_EQ(game::assists().large_text, c.large);
+    EXPECT_FALSE(game::assists().click_to_place);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/ui/Label.h"
 #include "framework/ui/ProgressBar.h"
 #include "game/BowlManager.h"
 #include "game/Services.h"
@@ -112,8 +113,19 @@ fw::ProgressBar* sauce_level_for_serving_bowl::bar() const {
   return find_as<fw::ProgressBar>("Bar");
 }
 
+void sauce_level_for_serving_bowl::process(double) {
+  const int units = bowl_manager().sauce_fill_amount;
+  if (units == shown_units_) return;
+  // The readout is optional: the level logic also runs without it.
+  if (auto* label = find_as<fw::Label>("Units")) {
+    label->set_text(std::to_string(units) + " / " + std::to_string(BowlManager::kFullSoupBar));
+    shown_units_ = units;
+  }
+}
+
 void sauce_level_for_serving_bowl::enter_tree() {
   value_ = 0.0;
+  shown_units_ = -1;
   if (fw::ProgressBar* b = bar()) {
     b->set_value(0.0);
     b->set_background_gradient(background_);

@@ -60,6 +60,9 @@ class sauce_level_for_serving_bowl : public fw::Control {
   double value() const;
 
   void enter_tree() override;
+  // Keeps the units readout beside the bar ("37 / 100") at the bowl's fill, the unit that
+  // fills the bar included.
+  void process(double dt) override;
 
  private:
   fw::ProgressBar* bar() const;
@@ -67,6 +70,7 @@ class sauce_level_for_serving_bowl : public fw::Control {
   // Shared with the bar, which shows it as its background.
   std::shared_ptr<fw::GradientTexture> background_ = std::make_shared<fw::GradientTexture>();
   double value_ = 0.0;
+  int shown_units_ = -1;
   fw::Connection subscription_;
   // Where each level of gradient_dict sits in it.
   std::unordered_map<std::string, std::size_t> level_index_;

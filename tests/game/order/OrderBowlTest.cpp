@@ -6,6 +6,7 @@
 
 #include "framework/ui/Label.h"
 #include "framework/ui/TextureRect.h"
+#include "game/IngredientsManager.h"
 #include "game/TableContent/SauceLevel.h"
 #include "game/foods/food_visual.h"
 #include "game/ui/CondimentNotice.h"
@@ -15,6 +16,8 @@ namespace gametest {
 namespace {
 
 using OrderBowlTest = OrderTest;
+
+std::string dn(const std::string& key) { return game::IngredientsManager::display_name(key); }
 
 int count_with(const std::vector<std::string>& items, const char* word) {
   return static_cast<int>(std::count_if(items.begin(), items.end(), [word](const std::string& k) {
@@ -65,6 +68,33 @@ TEST_F(OrderBowlTest, ATicketDrawsAWholeOrderAsItHangs) {
     EXPECT_EQ(shown(*order, "NoodleAreaOrder", {"Anchor"}).size(), 1u);
     EXPECT_EQ(shown(*order, "DrinkAreaOrder", {"Anchor"}).size(), 1u);
     EXPECT_TRUE(shown(*order, "CondimentsAreaOrder", {"Condiments1"}).empty());
+
+    // Every item names itself on hover as its button on the table does, and the noodle's
+    // thickness is written under it.
+    auto key_of = [&](const char* word) {
+      return *std::find_if(items.begin(), items.end(),
+                           [word](const std::string& k) { return k.find(word) != std::string::npos; });
+    };
+    auto visual = [&](const std::string& slot) {
+      const fw::Node* s = order->find("Card/" + slot);
+      return s && s->child_count() ? dynamic_cast<game::food_visual*>(s->child(0)) : nullptr;
+    };
+    const std::pair<const char*, std::string> named[] = {{"FoodsAreaOrder/Food1", "Carrots"},
+                                                         {"NoodleAreaOrder/Anchor", dn(key_of("Noodle"))},
+                                                         {"DrinkAreaOrder/Anchor", dn(key_of("Drink"))}};
+    for (const auto& [slot, name] : named) {
+      game::food_visual* v = visual(slot);
+      ASSERT_NE(v, nullptr) << slot;
+      EXPECT_EQ(v->tooltip(), name) << slot;
+    }
+    EXPECT_EQ(order->find_as<fw::Label>("Card/NoodleAreaOrder/Thickness/Text")->text(),
+              game::IngredientsManager::thickness(key_of("Noodle")));
+    EXPECT_TRUE(order->find_as<fw::Control>("Card/NoodleAreaOrder/Thickness")->visible());
+    seconds(0.5);  // the ticket has dropped into place
+    game::food_visual* drink = visual("DrinkAreaOrder/Anchor");
+    tree->push_input(fw::InputEvent::mouse_motion(drink->get_global_rect().center()));
+    frames(1);
+    EXPECT_EQ(gui->hovered(), drink) << "the pointer finds the item under it";
 
     // Two soups that share the bar, and the chart shows each with its ordered units.
     const fw::Value& soups = pm().customer_sauce_fill_dict;
@@ -142,18 +172,21 @@ TEST_F(OrderBowlTest, ClosingStampsTheRatingThenBringsTheNextOrder) {
 }
 
 // The stamp says whether the customer is pleased: a high percentage can still be a bad bowl on
-// hard, and a low one a good bowl on easy.
-TEST_F(OrderBowlTest, TheStampsColourFollowsTheVerdictNotThePercentage) {
+// hard, and a low one a good bowl on easy. Under it the ticket says what was wrong; a perfect
+// bowl shows its rating alone.
+TEST_F(OrderBowlTest, TheStampsColourFollowsTheVerdictAndItsNotesSayWhatWasWrong) {
   struct Case {
     const char* difficulty;
     int left_out;  // ordered items missing from the bowl
     const char* rating;
     bool satisfied;
+    const char* notes;
   };
-  const Case cases[] = {{"hard", 1, "83% Bad", false},
-                        {"easy", 2, "67% Good", true},
-                        {"normal", 2, "67% Awful", false},
-                        {"normal", 0, "100% Perfect", true}};
+  const Case cases[] = {
+      {"hard", 1, "83% Bad", false, "\u2022 Carrots missing"},
+      {"easy", 2, "67% Good", true, "\u2022 Carrots missing\n\u2022 Chashu pork missing"},
+      {"normal", 2, "67% Awful", false, "\u2022 Carrots missing\n\u2022 Chashu pork missing"},
+      {"normal", 0, "100% Perfect", true, ""}};
   g().set_mood(50);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rating);
@@ -174,10 +207,26 @@ TEST_F(OrderBowlTest, TheStampsColourFollowsTheVerdictNotThePercentage) {
     const fw::Color ink =
         c.satisfied ? game::OrderBowlPattern::kStampSatisfied : game::OrderBowlPattern::kStampUnsatisfied;
     EXPECT_EQ(label->font_color_override(), std::optional<fw::Color>(ink));
+    auto* notes = ticket->find_as<fw::Control>("Card/Notes");
+    EXPECT_EQ(notes->visible(), *c.notes != '\0');
+    EXPECT_EQ(ticket->find_as<fw::Label>("Card/Notes/Text")->text(), c.notes);
+    if (notes->visible()) {
+      EXPECT_GE(notes->position().y, label->position().y + label->size().y)
+          << "the notes sit under the stamp";
+      EXPECT_LE(notes->position().y + notes->size().y, ticket->size().y) << "and on the ticket";
+    }
     bowl().cancel_order();
     pm().new_order();
     frames(1);
   }
+}
+
+TEST_F(OrderBowlTest, LongNotesAreSummedUpInALastLine) {
+  using Lines = std::vector<std::string>;
+  const Lines four{"a", "b", "c", "d"};
+  EXPECT_EQ(game::OrderBowlPattern::note_lines(four), four);
+  EXPECT_EQ(game::OrderBowlPattern::note_lines({"a", "b", "c", "d", "e", "f"}),
+            (Lines{"a", "b", "c", "and 3 more"}));
 }
 
 // At an order change the old ticket lifts off and the new one drops in; the bowl meanwhile

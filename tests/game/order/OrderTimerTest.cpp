@@ -6,6 +6,7 @@
 
 #include "framework/scene/Timer.h"
 #include "game/Time.h"
+#include "game/system/Assists.h"
 #include "game/order/OrderFixture.h"
 
 namespace gametest {
@@ -62,6 +63,15 @@ TEST_F(OrderTimerTest, WarnsAtHalfAndAtAQuarterOnceEachThenJudges) {
   EXPECT_EQ(warnings.size(), 4u);
   ASSERT_NE(order_bowl(), nullptr);
   EXPECT_EQ(order_bowl()->find("Card/TimeOut"), nullptr);
+}
+
+TEST_F(OrderTimerTest, ReducedMotionFlashesTheWarningsWithoutShaking) {
+  game::set_assist("reduced_motion", true);
+  start(60);
+  seconds(59.5);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].name, "half_value");
+  EXPECT_EQ(warnings[1].name, "third_value");
 }
 
 TEST_F(OrderTimerTest, AJumpPastHalfPlaysTheQuarterFirstAndTheHalfNext) {

@@ -1,10 +1,17 @@
 // The readouts along the top of the shop: clock, mood, weight and accuracy.
+#include <algorithm>
+#include <map>
 #include <string>
+
+#include "framework/render/Canvas.h"
+#include "framework/render/TreeRenderer.h"
+#include "game/system/Assists.h"
 
 #include "framework/ui/TextureRect.h"
 #include "game/KG.h"
 #include "game/Mood.h"
 #include "game/RamenAccuracy.h"
+#include "game/ReadoutLabel.h"
 #include "game/Time.h"
 #include "game/order/OrderFixture.h"
 
@@ -17,6 +24,33 @@ TEST(ClockText, PadsMinutesAndSeconds) {
   EXPECT_EQ(game::Time::clock_text(3, 7), "03:07");
   EXPECT_EQ(game::Time::clock_text(0, 0), "00:00");
   EXPECT_EQ(game::Time::clock_text(100, 59), "100:59");
+}
+
+// Each readout names itself for assistive tools, and resting the pointer anywhere on its
+// plaque, the icon included, explains it.
+TEST_F(ReadoutsTest, EachPlaqueNamesItsReadout) {
+  const struct {
+    const char* path;
+    const char* name;
+  } readouts[] = {{"Time", "Time"}, {"KG", "Weight"}, {"RamenAccuracy", "Accuracy"}, {"Mood", "Mood"}};
+  double x = 24;
+  for (const auto& r : readouts) {
+    at<fw::Control>(r.path)->set_position({x, 14});
+    x += 300;
+  }
+  frames(1);
+  for (const auto& r : readouts) {
+    SCOPED_TRACE(r.name);
+    auto* readout = at<game::ReadoutLabel>(r.path);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->accessible_name(), r.name);
+    EXPECT_EQ(readout->tooltip().rfind(std::string(r.name) + ": ", 0), 0u) << readout->tooltip();
+    const fw::Vec2 icon =
+        readout->to_global(game::ReadoutLabel::kIconRect.center() - game::ReadoutLabel::kTextOffset);
+    tree->push_input(fw::InputEvent::mouse_motion(icon));
+    frames(1);
+    EXPECT_EQ(gui->hovered(), readout);
+  }
 }
 
 TEST_F(ReadoutsTest, TheClockGoesOnFromTheSavedTime) {
@@ -72,6 +106,37 @@ TEST_F(ReadoutsTest, WeightAndAccuracyShowWholeNumbers) {
   frames(1);
   EXPECT_EQ(kg->text(), "127 lbs");
   EXPECT_EQ(accuracy->text(), "67%");
+}
+
+// Larger text: the readouts and the ticket's soup tags grow; nothing else on the counter does.
+TEST_F(ReadoutsTest, LargerTextGrowsTheReadoutsAndTheTicketTags) {
+  g().set_mood(50);
+  start_order();
+  seconds(1.5);  // the ticket has swung in
+  auto heights = [this] {
+    fw::RecordingCanvas canvas;
+    fw::TreeRenderer::render(screen(), canvas);
+    std::map<std::string, double> h;
+    for (const auto& call : canvas.calls)
+      if (call.kind == "text") h[call.text] = std::max(h[call.text], call.rect.size.y);
+    return h;
+  };
+  const std::map<std::string, double> before = heights();
+  game::set_assist("large_text", true);
+  frames(1);
+  const std::map<std::string, double> after = heights();
+  int grown = 0;
+  for (const auto& [text, h] : before) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(after.count(text));
+    const bool readout = text == "120 lbs" || text == "0%" || text == "50" || text == "00:00";
+    if (readout) EXPECT_GT(after.at(text), h * 1.15);
+    if (after.at(text) > h * 1.15) ++grown;
+  }
+  EXPECT_GT(grown, 4) << "the four readouts and at least one soup tag";
+  game::set_assist("large_text", false);
+  frames(1);
+  EXPECT_EQ(heights(), before);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/Label.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/TextureProgress.h"
+#include "framework/render/OffscreenRenderer.h"
+#include "game/TableContent/SauceLevel.h"
 #include "game/TableContent/ServingBowl/sauce_level_for_serving_bowl.h"
+#include "game/TableContent/sauce_level.h"
 #include "game/foods/food_visual.h"
 #include "game/foods/sauce1.h"
 #include "game/order/OrderFixture.h"
@@ -26,6 +30,11 @@ class ServingBowlTest : public OrderTest {
   }
   game::sauce_level_for_serving_bowl* soup_bar() const {
     return serving_bowl()->find_as<game::sauce_level_for_serving_bowl>("sauce_level_for_serving_bowl");
+  }
+  // The units readout beside the bar, as the next frame shows it.
+  std::string units() {
+    frames(1);
+    return soup_bar()->find_as<fw::Label>("Units")->text();
   }
   game::sauce1* soup() const {
     fw::Node* holder = serving_bowl()->find("Sauces/Sauce");
@@ -69,6 +78,7 @@ TEST_F(ServingBowlTest, TheSoupAppearsEmptyThenFillsWithThePreviousUnitsBlend) {
   EXPECT_EQ(s->fill()->tint_progress(), first_blend);
   EXPECT_NE(*bowl().sauce_color, first_blend);
   EXPECT_DOUBLE_EQ(soup_bar()->find_as<fw::ProgressBar>("Bar")->value(), 0.02);
+  EXPECT_EQ(units(), "2 / 100");
 }
 
 TEST_F(ServingBowlTest, AFullBarStopsDrawing) {
@@ -81,6 +91,7 @@ TEST_F(ServingBowlTest, AFullBarStopsDrawing) {
   EXPECT_DOUBLE_EQ(bar->value(), 0.99);
   EXPECT_EQ(soup()->fill()->value(), 99.0);
   EXPECT_EQ(soup_bar()->gradient_dict.size(), 99u);
+  EXPECT_EQ(units(), "100 / 100") << "the unit that fills the bar counts on its readout";
   // The bar shows the soup bar's own level gradient.
   EXPECT_EQ(bar->background_gradient().get(), &soup_bar()->background());
 }
@@ -107,10 +118,44 @@ TEST_F(ServingBowlTest, AFreshBowlStartsEmptyWhateverTheLastOneHeld) {
   EXPECT_EQ(soup_bar()->find_as<fw::ProgressBar>("Bar")->value(), 0.0);
   EXPECT_TRUE(soup_bar()->gradient_dict.empty());
   for (const fw::Color& t : soup_bar()->background().texels()) EXPECT_EQ(t.a, 0.0);
+  EXPECT_EQ(units(), "0 / 100");
 
   // The blend starts again from the new bowl's first soup.
   pour("Sauce_chicken_stock", 1);
   EXPECT_EQ(*bowl().sauce_color, game::sauce_level_for_serving_bowl::soup_color("Sauce_chicken_stock"));
+}
+
+// The ticket's chart stacks its soups as the bar fills: pouring the bands from the bottom up
+// makes the bar look like the chart, rather than its mirror image.
+TEST_F(ServingBowlTest, TheBarFilledBandByBandFromTheBottomLooksLikeTheChart) {
+  const std::string soy = "Sauce_unsweetened_soy_milk", chicken = "Sauce_chicken_stock";
+  im().unclock_foods_menu.as_list().push_back(soy);
+  fw::Value table = game::sauce_level::fresh_chart_table();
+  table[chicken]["amount"] = 45;
+  table[soy]["amount"] = 100;
+  auto* chart = screen()->add_child(std::make_unique<game::SauceLevel>());
+  chart->show_labels = false;
+  chart->set_rect({1700, 500, 40, 216});
+  chart->display_value(table);
+  ASSERT_EQ(chart->bands().size(), 2u);
+  for (const auto& band : chart->bands()) pour(band.soup, band.units());
+  frames(1);
+
+  const auto image = fw::OffscreenRenderer::render(tree->root());
+  ASSERT_TRUE(image);
+  // Which of the two soups a pixel shows: soy milk is grey, chicken stock warmer (less blue).
+  auto soup_at = [&](const fw::Control* c, double from_bottom) {
+    const fw::Rect2 r = c->get_global_rect();
+    const auto* px = image->pixel(static_cast<int>(r.center().x),
+                                  static_cast<int>(r.position.y + r.size.y * (1.0 - from_bottom)));
+    return px[2] > 185 ? soy : chicken;
+  };
+  const fw::Control* bar = soup_bar()->find_as<fw::Control>("Bar");
+  for (double h : {0.2, 0.45, 0.7, 0.9}) {
+    SCOPED_TRACE(h);
+    EXPECT_EQ(soup_at(chart, h), h < 0.55 ? soy : chicken) << "the chart";
+    EXPECT_EQ(soup_at(bar, h), soup_at(chart, h)) << "the bar";
+  }
 }
 
 }  // namespace

@@ -215,8 +215,8 @@ TEST(SoupRecipe, SharesFillTheBarAndTheChartRisesInKeyOrder) {
   }
 }
 
-// The chart for the worked example's table: soy milk from the top to 0.55, chicken stock
-// from 0.55 to the bottom, every other soup a zero-height stop at 1.0.
+// The chart for the worked example's table: soy milk from offset 0 to 0.55, chicken stock
+// from 0.55 to 1.0, every other soup a zero-height stop at 1.0.
 TEST(OrderChart, StepGradientGivesEachSoupItsShare) {
   fw::Value table = sauce_level::fresh_chart_table();
   table[kChicken]["amount"] = 45;

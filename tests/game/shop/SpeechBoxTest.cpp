@@ -68,6 +68,7 @@ TEST_F(SpeechBoxTest, TheOrderLineStartsTheOrderWhenItEndsEvenWhenSkipped) {
   EXPECT_FALSE(cover->visible());
   EXPECT_EQ(orders, 0);  // the line plays on, unseen, to its end
   const double left = box->anim()->current_length() - box->anim()->current_position();
+  EXPECT_LE(left, 0.35) << "after a skip the order comes almost at once";
   seconds(left - 0.1);
   EXPECT_EQ(orders, 0);
   seconds(0.2);

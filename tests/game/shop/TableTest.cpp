@@ -18,6 +18,7 @@
 #include "game/TableContent/Pot.h"
 #include "game/TableContent/ServingArea.h"
 #include "game/TableContent/TableContent.h"
+#include "game/system/Assists.h"
 
 using fw::Value;
 
@@ -289,6 +290,81 @@ TEST_F(TableTest, TheTabStaysPutSoASecondClickNeverLandsOnTheTable) {
   seconds(0.6);
   EXPECT_TRUE(table->body()->visible());
   EXPECT_EQ(fresh, 0) << "no click landed on Reset";
+}
+
+// The assists change how a control is worked, never what it does: the same one unit a frame,
+// the same pot.
+TEST_F(TableTest, TapToPourStartsWithOnePressAndStopsWithTheNext) {
+  game::set_assist("tap_to_pour", true);
+  game::IngredientButton* dashi = button("Sauce_dashi_stock");
+  game::IngredientButton* chicken = button("Sauce_chicken_stock");
+  seconds(1);
+  click(dashi);
+  frames(30);
+  const int after_tap = bowl().sauce_fill_amount;
+  EXPECT_NEAR(after_tap, 32, 1) << "one unit a frame from the press on";
+  EXPECT_TRUE(dashi->sfx()->is_playing());
+  click(dashi);
+  const int stopped = bowl().sauce_fill_amount;
+  frames(20);
+  EXPECT_EQ(bowl().sauce_fill_amount, stopped);
+  EXPECT_FALSE(dashi->sfx()->is_playing());
+
+  // A press on another soup takes over: only one pours at a time.
+  click(dashi);
+  frames(10);
+  click(chicken);
+  const int dashi_now = bowl().sauce_fill_dict["Sauce_dashi_stock"]["amount"].as_int();
+  frames(10);
+  EXPECT_EQ(bowl().sauce_fill_dict["Sauce_dashi_stock"]["amount"].as_int(), dashi_now);
+  EXPECT_GE(bowl().sauce_fill_dict["Sauce_chicken_stock"]["amount"].as_int(), 10);
+
+  // Left alone it stops by itself at a full bar.
+  frames(150);
+  EXPECT_EQ(bowl().sauce_fill_amount, 100);
+  EXPECT_FALSE(chicken->sfx()->is_playing());
+
+  // Turned off, holding is back.
+  bowl().reset_bowl(true);
+  frames(1);
+  game::set_assist("tap_to_pour", false);
+  hold(dashi, 40);
+  EXPECT_EQ(bowl().sauce_fill_amount, 40);
+  frames(20);
+  EXPECT_EQ(bowl().sauce_fill_amount, 40);
+}
+
+TEST_F(TableTest, ClickToPlacePutsTheClickedNoodleInThePot) {
+  // Without the assist a click on a noodle and then the pot does nothing.
+  click(noodle("Noodle_2"));
+  click(pot);
+  EXPECT_FALSE(pot->cooking);
+
+  game::set_assist("click_to_place", true);
+  click(noodle("Noodle_2"));
+  EXPECT_EQ(game::Noodle::picked(), noodle("Noodle_2"));
+  click(noodle("Noodle_2"));  // a second click puts it back
+  EXPECT_EQ(game::Noodle::picked(), nullptr);
+  click(pot);
+  EXPECT_FALSE(pot->cooking);
+
+  click(noodle("Noodle_3"));
+  click(pot);
+  EXPECT_TRUE(pot->cooking);
+  EXPECT_EQ(pot->noodle_name, Value("Noodle_3"));
+  EXPECT_EQ(game::Noodle::picked(), nullptr);
+
+  // While the pot is busy a picked noodle waits; dragging still works beside the assist.
+  click(noodle("Noodle_1"));
+  click(pot);
+  EXPECT_EQ(pot->noodle_name, Value("Noodle_3"));
+  EXPECT_EQ(game::Noodle::picked(), noodle("Noodle_1"));
+  seconds(3.1);
+  click(pot->serve_button());
+  EXPECT_EQ(bowl().bowl_item, (std::vector<std::string>{"Noodle_3"}));
+  drag(centre(noodle("Noodle_2")), centre(pot));
+  EXPECT_EQ(pot->noodle_name, Value("Noodle_2"));
+  EXPECT_EQ(game::Noodle::picked(), nullptr) << "a drop puts back the noodle left waiting";
 }
 
 }  // namespace gametest

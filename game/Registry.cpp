@@ -13,6 +13,7 @@
 #include "game/ui/MainHUD.h"
 #include "game/ui/patreon_popup.h"
 #include "game/TableContent/OrderScenes.h"
+#include "game/demos/PanelDemo.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/scenes/GameEnding.h"
@@ -28,6 +29,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_order_scenes(registry);
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
+  PanelDemo::register_in(registry);
   register_menu_dialogs(registry);
   Accessibility::register_in(registry);
   GameEnding::register_in(registry);

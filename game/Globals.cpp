@@ -8,12 +8,15 @@
 #include "framework/audio/AudioServer.h"
 #include "framework/core/Log.h"
 #include "framework/core/Rng.h"
+#include "framework/scene/InputMap.h"
 #include "framework/scene/SceneTree.h"
 #include "game/BowlManager.h"
 #include "game/GameProgram.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
+#include "game/SceneTransition.h"
 #include "game/Services.h"
+#include "game/debug/Debug.h"
 #include "game/system/Achievements.h"
 #include "game/system/Assists.h"
 #include "game/system/Save.h"
@@ -23,11 +26,34 @@ namespace game {
 
 using fw::Value;
 
+namespace {
+
+// Hands the keys Globals answers to it on every screen, paused or not (a screenshot of the
+// pause menu is a screenshot too).
+class GlobalKeys : public fw::Node {
+ public:
+  explicit GlobalKeys(Globals& owner) : fw::Node("GlobalKeys"), owner_(owner) {
+    set_pause_mode(fw::PauseMode::Always);
+  }
+  void input(const fw::InputEvent& event) override { owner_.handle_key(event); }
+
+ private:
+  Globals& owner_;
+};
+
+}  // namespace
+
 Globals::Globals() : fw::Node("Globals") {
   order_time_out = Value::Table{{"original", 30}, {"current", 30}};
   characters = fresh_characters();
   character_weight = fresh_character_weight();
   notif_cond = fresh_notif_cond();
+  transition_ = add<SceneTransition>();
+  add<GlobalKeys>(*this);
+  transition_->anim()->animation_finished.connect(
+      [this](const std::string& name) { on_transition_finished(name); }, this);
+  transition_->anim()->animation_started.connect(
+      [this](const std::string& name) { on_transition_started(name); }, this);
   toast = add_child(Notification::build());
 }
 
@@ -77,6 +103,7 @@ void Globals::update_progress(const std::string& key) {
     static constexpr const char* kNotFound = "save progress not found @ Globals";
     std::cout << kNotFound << std::endl;
     fw::log::debug(kNotFound);
+    dprint(kNotFound);
     return;
   }
   // Counted beside the scene and arc of the story block; the next save rebuilds the block.
@@ -124,10 +151,58 @@ void Globals::reset_global() {
 }
 
 void Globals::change_scene(const std::string& id) {
+  if (auto* t = tree()) t->set_paused(false);
   next_scene = id;
-  if (auto* t = tree()) {
-    t->set_paused(false);
-    t->change_scene_to(id);
+  // Already closing: it goes on from where it is. Opening: it closes again from the start.
+  transition_->anim()->play("outro");
+}
+
+void Globals::on_transition_finished(const std::string& animation) {
+  if (animation == "outro") transition_->anim()->play("intro");
+}
+
+void Globals::on_transition_started(const std::string& animation) {
+  if (animation != "intro" || !next_scene.is_text()) return;
+  if (auto* t = tree()) t->change_scene_to(next_scene.as_text());
+}
+
+void Globals::screenshot() {
+  if (!capture_frame) {
+    fw::log::warn("no frame to capture for a screenshot");
+    return;
+  }
+  std::optional<fw::Image> frame = capture_frame();
+  if (!frame) {
+    fw::log::warn("the frame could not be captured for a screenshot");
+    return;
+  }
+  // A name already taken is drawn again, so an earlier picture is never overwritten.
+  const std::filesystem::path dir = save().data_dir();
+  std::filesystem::path file;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    file = dir / (std::to_string(fw::Rng::global().randi()) + ".png");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) break;
+  }
+  if (!fw::save_png(*frame, file.string())) fw::log::warn("could not write the screenshot " + file.string());
+}
+
+void Globals::toggle_full_screen() {
+  full_screen = !fw::display_server().fullscreen();
+  update_settings();
+}
+
+void Globals::handle_key(const fw::InputEvent& event) {
+  fw::SceneTree* t = tree();
+  if (!t || event.type != fw::InputEvent::Type::Key || !event.pressed || event.echo) return;
+  const fw::InputMap& actions = t->input_map();
+  if (actions.event_matches(event, "screenshot")) {
+    screenshot();
+    t->set_input_as_handled();
+  } else if (actions.event_matches(event, "toggle_fullscreen") ||
+             (event.alt && (event.key == fw::keys::Return || event.key == fw::keys::KpEnter))) {
+    toggle_full_screen();
+    t->set_input_as_handled();
   }
 }
 

@@ -5,17 +5,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/core/Signal.h"
 #include "framework/core/Value.h"
+#include "framework/io/Capture.h"
 #include "framework/scene/Node.h"
 
 namespace game {
 
 class Achievements;
 class Assists;
+class SceneTransition;
 class Notification;
 
 class Globals : public fw::Node {
@@ -94,14 +98,18 @@ class Globals : public fw::Node {
 
   // The screen that was last asked for, or null.
   fw::Value next_scene;
-  // Globals also hosts, as its own children, the transition overlay, the notification toast
-  // and the achievements tracker; each is added by its own element when it is built.
-  // The achievements tracker, created at start-up.
+  // Globals also hosts, as its own children, the transition overlay and the toast (made
+  // here) and the achievements tracker (created at start-up).
+  SceneTransition* transition() const { return transition_; }
   Achievements* ACHIEVEMENTS = nullptr;
   // The player's assists (their own record), read at start-up.
   Assists* ASSISTS = nullptr;
   // The toast, on its layer above every screen (made with Globals, so it is always there).
   Notification* toast = nullptr;
+
+  // The current frame of the main view, as the window shows it; set by the executable (tests
+  // set their own). Without it a screenshot is skipped with a log line.
+  std::function<std::optional<fw::Image>()> capture_frame;
 
   // --- events ---
   // (gain, size): raised by an outside assignment to the mood, after storing and before
@@ -135,9 +143,22 @@ class Globals : public fw::Node {
   // Reports that the ending `key` was reached: counts it in the progress record (announcing
   // a newly reached achievement) and in the current slot's story block.
   void update_progress(const std::string& key);
-  // Asks for the screen `id` and unpauses the game. For now the switch is direct, at the end of
-  // the frame; the transition overlay replaces this body with its fade-out / fade-in.
+  // Asks for the screen `id` with the fade and unpauses the game at once. The veil closes
+  // ("outro"), the screen is switched as it opens again ("intro"), so the new screen is already
+  // in place while it lifts. A request while closing goes on closing toward the new target; one
+  // while opening closes again from the start. The last request is the screen finally shown.
   void change_scene(const std::string& id);
+  // Overlay callbacks: an animation of the overlay's Anim has finished / started.
+  void on_transition_finished(const std::string& animation);
+  void on_transition_started(const std::string& animation);
+  // Writes the current frame as NUMBER.png in the data directory (NUMBER a random 32-bit
+  // value). A failed write is only logged.
+  void screenshot();
+  // Full screen on or off, kept in the settings record.
+  void toggle_full_screen();
+
+  // "screenshot" on any screen, paused or not; F11 or Alt+Enter for full screen.
+  void handle_key(const fw::InputEvent& event);
 
   // Quits the program at once (nothing is saved).
   void quit_game() { quit_requested.emit(); }
@@ -180,6 +201,7 @@ class Globals : public fw::Node {
 
  private:
   int mood_ = 0;
+  SceneTransition* transition_ = nullptr;
 };
 
 }  // namespace game

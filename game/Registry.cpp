@@ -1,10 +1,12 @@
 #include "game/Registry.h"
 
+#include "game/Menu.h"
 #include "game/ShopScenes.h"
 #include "game/debug/Debug.h"
 #include "game/decision_boxes/buy_decision_box.h"
 #include "game/decision_boxes/description.h"
 #include "game/demos/Animation.h"
+#include "game/demos/DemoTitle.h"
 #include "game/demos/progress_base.h"
 #include "game/main/main.h"
 #include "game/system/FrameThinner.h"
@@ -16,6 +18,7 @@
 #include "game/demos/PanelDemo.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
+#include "game/intro/Intro.h"
 #include "game/scenes/GameEnding.h"
 #include "game/ui/AchievementsGallery.h"
 #include "game/engine/StoryScenes.h"
@@ -31,12 +34,15 @@ void register_all(fw::SceneRegistry& registry) {
   ShopDemo::register_in(registry);
   PanelDemo::register_in(registry);
   register_menu_dialogs(registry);
+  Intro::register_in(registry);
+  Menu::register_in(registry);
   Accessibility::register_in(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
   // Developer tools.
   Debug::register_in(registry);
+  DemoTitle::register_in(registry);
   progress_base::register_in(registry);
   FrameThinner::register_in(registry);
   Animation::register_in(registry);

@@ -28,7 +28,7 @@
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/Registry.h"
-#include "game/demos/SkinGallery.h"
+#include "game/intro/Intro.h"
 #include "game/system/Save.h"
 #include "game/ui/HouseStyle.h"
 
@@ -43,8 +43,8 @@ namespace {
 
 constexpr const char* kProgram = "ramen-counter";
 constexpr const char* kTitle = "Ramen Counter";
-// The first screen of the game, when it is registered; the skin gallery until then.
-constexpr const char* kBootScreen = "game/intro/Intro";
+// The first screen of the game.
+constexpr const char* kBootScreen = game::Intro::kId;
 
 // Counters only the app can read.
 void install_counters(fw::App& app) {
@@ -124,11 +124,9 @@ int main(int argc, char** argv) {
     window.fullscreen = cl.fullscreen.value_or(false);
     fw::App app(std::make_unique<fw::WindowedBackend>(window));
     app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
-    if (!app.open()) {
-      fw::tell_startup_failure(kProgram, kTitle,
-                               std::string("Ramen Counter cannot open its window: ") + SDL_GetError());
-      return 1;
-    }
+    constexpr const char* kTitle = "Ramen Counter";
+    game::Intro::build() = {RC_VERSION, app.developer()};
+    if (!app.open()) return 1;
     phase("window");
     install_counters(app);
     game::HouseStyle::install();
@@ -137,6 +135,7 @@ int main(int argc, char** argv) {
     game::register_all(app.tree().registry());
 
     game::Services services(app.tree(), fw::UserData::dir());
+    game::globals().capture_frame = [&app] { return app.capture(); };
     // Each save keeps a small picture of the shop beside its record, for the slot list.
     game::save().thumbnails = true;
     app.focus_lost.connect([] { game::globals().focus_lost.emit(); });
@@ -154,8 +153,7 @@ int main(int argc, char** argv) {
       game::globals().game_mode(*cl.difficulty);
     }
 
-    const std::string first =
-        cl.scene.value_or(app.tree().registry().has(kBootScreen) ? kBootScreen : game::SkinGallery::kId);
+    const std::string first = cl.scene.value_or(kBootScreen);
     if (!app.tree().set_current_scene(first)) {
       std::cerr << kProgram << ": no screen '" << first << "'\n";
       forget_counters();

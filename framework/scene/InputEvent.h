@@ -89,6 +89,7 @@ constexpr int F1 = (1 << 30) | 58;
 constexpr int F2 = (1 << 30) | 59;
 constexpr int F11 = (1 << 30) | 68;
 constexpr int F12 = (1 << 30) | 69;
+constexpr int PrintScreen = (1 << 30) | 70;
 }  // namespace keys
 
 }  // namespace fw

@@ -8,6 +8,7 @@ void InputMap::add_default_actions() {
   bind_touch("drag");
   add_action("screenshot");
   bind_key("screenshot", keys::F12);
+  bind_key("screenshot", keys::PrintScreen);
   add_action("debug2");
   bind_key("debug2", keys::F2);
   add_action("next");

@@ -1,6 +1,7 @@
 #include "framework/scene/SceneTree.h"
 #include "framework/scene/NamedChild.h"
 #include "game/TableContent/NoodleAreaOrder.h"
+#include "game/system/Assists.h"
 
 #include "framework/ui/Label.h"
 #include "game/IngredientsManager.h"
@@ -26,6 +27,10 @@ void NoodleAreaOrder::enter_tree() {
   if (auto* tag = fw::child<fw::Control>(*this, "Thickness")) {
     if (auto* text = fw::child<fw::Label>(*tag, "Text")) text->set_text(IngredientsManager::thickness(key));
     tag->set_tooltip(IngredientsManager::display_name(key));
+    // Larger text grows the tag about its centre; the ticket is made anew for every order.
+    tag->set_pivot_offset(tag->size() * 0.5);
+    const double s = assists().text_scale();
+    tag->set_scale({s, s});
     tag->show();
   }
 }

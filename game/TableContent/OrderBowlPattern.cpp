@@ -46,7 +46,7 @@ constexpr double kLiftLength = 0.45;
 
 // The rating's stamp: paper over the ticket with a thick rim in the rating's colour.
 fw::StyleBox stamp_style(const fw::Color& ink) {
-  fw::StyleBox box = fw::StyleBox::flat(palette::cream.with_alpha(0.94), radius::medium);
+  fw::StyleBox box = fw::StyleBox::flat(palette::cream, radius::medium);
   box.with_border(ink, 6);
   box.with_shadow(kShadow, {0, 6});
   return box;
@@ -54,7 +54,7 @@ fw::StyleBox stamp_style(const fw::Color& ink) {
 
 // The notes under the stamp: a slip of paper with a thin ink rim.
 fw::StyleBox notes_style() {
-  fw::StyleBox box = fw::StyleBox::flat(palette::cream.with_alpha(0.97), radius::small);
+  fw::StyleBox box = fw::StyleBox::flat(palette::cream, radius::small);
   box.with_border(palette::ink_soft, 2);
   box.with_shadow(kShadow, {0, 4});
   return box;

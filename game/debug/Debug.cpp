@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/core/Rng.h"
 #include "framework/io/PerfCounters.h"
 #include "framework/scene/SceneRegistry.h"
 #include "framework/scene/SceneTree.h"
@@ -22,6 +23,10 @@ using fw::Rect2;
 constexpr double kWidth = 640;
 constexpr double kHeight = 1016;
 constexpr double kPad = 24;
+constexpr double kGap = 12;
+// The list of screens, two to a row, and the log under it.
+constexpr double kScreensHeight = 4 * 56 + 3 * 8;
+constexpr double kLogTop = 480 + kScreensHeight + 20;
 // The rows shown in megabytes.
 constexpr bool kInBytes[11] = {false, true, true, false, false, false, false, true, true, true, true};
 
@@ -32,6 +37,20 @@ std::string trimmed(std::string s) {
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;
 }
+
+// Opens the overlay once the shop under it has settled, as F2 would: the overlay demo the
+// screenshot script photographs (in a developer build, like the key).
+class OverlayHand : public fw::Node {
+ public:
+  OverlayHand() : fw::Node("OverlayHand") {}
+  void process(double) override {
+    if (++frames_ != 20) return;
+    if (Services* s = Services::running(); s && s->debug && !s->debug->is_open()) s->debug->toggle();
+  }
+
+ private:
+  int frames_ = 0;
+};
 
 }  // namespace
 
@@ -84,7 +103,11 @@ void Debug::input(const fw::InputEvent& event) {
 
 void Debug::process(double) {
   // The readouts are rebuilt every frame, but only while they can be seen.
-  if (performance_ && is_open()) performance_->set_text(performance_text(fw::PerfCounters::snapshot()));
+  if (!performance_ || !is_open()) return;
+  std::array<double, 11> values = fw::PerfCounters::snapshot();
+  // Frames are counted whole, as a second's worth of them.
+  values[0] = std::round(values[0]);
+  performance_->set_text(performance_text(values));
 }
 
 std::string Debug::number_text(double value) {
@@ -147,8 +170,8 @@ std::unique_ptr<fw::Node> Debug::build() {
 
   std::vector<std::unique_ptr<fw::Node>> screen_buttons;
   for (const std::string& id : developer_screens()) {
-    screen_buttons.push_back(
-        button(id.substr(id.rfind('/') + 1), {.min_size = fw::Vec2(kWidth * 0.5 - kPad * 1.5, 40),
+    const std::string caption = id.substr(id.rfind('/') + 1);
+    screen_buttons.push_back(button(caption, {.min_size = fw::Vec2((kWidth - 2 * kPad - kGap) * 0.5, 0),
                                               .focus = fw::FocusMode::None,
                                               .on_pressed =
                                                   [self, id] {
@@ -159,7 +182,7 @@ std::unique_ptr<fw::Node> Debug::build() {
                                                     else
                                                       t->change_scene_to(id);
                                                   },
-                                              .text = id.substr(id.rfind('/') + 1),
+                                              .text = caption,
                                               .font_size = type::caption}));
   }
 
@@ -175,21 +198,15 @@ std::unique_ptr<fw::Node> Debug::build() {
                            .font_size = type::small,
                            .font_color = palette::gold,
                            .font = "title"}),
-           label("Performance", {.rect = Rect2(kPad, 56, kWidth * 0.5 - kPad, 330),
+           label("Performance", {.rect = Rect2(kPad, 56, kWidth - 2 * kPad, 330),
                                  .autowrap = false,
                                  .font_size = mono.size,
                                  .font_color = palette::cream}),
-           vbox("Screens",
-                {.rect = Rect2(kWidth * 0.5 + kPad * 0.5, 56, kWidth * 0.5 - kPad * 1.5, 330),
-                 .separation = 6},
-                {label("Caption",
-                       {.text = "Screens", .font_size = type::caption, .font_color = palette::gold}),
-                 std::move(screen_buttons)}),
-           label("Opacity", {.rect = Rect2(kPad, 400, 160, 36),
+           label("Opacity", {.rect = Rect2(kPad, 396, 160, 36),
                              .text = "Backdrop",
                              .font_size = type::caption,
                              .font_color = palette::cream}),
-           hslider("HSlider", {.rect = Rect2(kPad + 170, 400, kWidth - 2 * kPad - 170, 36),
+           hslider("HSlider", {.rect = Rect2(kPad + 170, 396, kWidth - 2 * kPad - 170, 36),
                                .focus = fw::FocusMode::None,
                                .min = 0.1,
                                .max = 1.0,
@@ -199,13 +216,36 @@ std::unique_ptr<fw::Node> Debug::build() {
                                    [self](double v) {
                                      if (self->backdrop_) self->backdrop_->set_modulate(Color(1, 1, 1, v));
                                    }}),
-           text_edit("Debug", {.rect = Rect2(kPad, 456, kWidth - 2 * kPad, kHeight - 456 - kPad),
+           label("Caption", {.rect = Rect2(kPad, 444, kWidth - 2 * kPad, 32),
+                             .text = "Screens",
+                             .font_size = type::caption,
+                             .font_color = palette::gold}),
+           grid("Screens",
+                {.rect = Rect2(kPad, 480, kWidth - 2 * kPad, kScreensHeight),
+                 .columns = 2,
+                 .h_separation = kGap,
+                 .v_separation = 8},
+                {std::move(screen_buttons)}),
+           text_edit("Debug", {.rect = Rect2(kPad, kLogTop, kWidth - 2 * kPad, kHeight - kLogTop - kPad),
                                .focus = fw::FocusMode::None,
                                .multiline = true,
                                .editable = false})})});
   return debug;
 }
 
-void Debug::register_in(fw::SceneRegistry& registry) { registry.add(kId, build); }
+void Debug::register_in(fw::SceneRegistry& registry) {
+  registry.add(kId, build);
+  registry.add(kOverShopId, [&registry] {
+    // Seeded as the shop demos are, so the picture comes out the same.
+    fw::Rng::fix_seeds(20240611);
+    std::unique_ptr<fw::Node> map = registry.instance("game/Map");
+    if (map) map->add_child(std::make_unique<OverlayHand>());
+    return map;
+  });
+}
+
+void dprint(std::string_view text, bool reversed) {
+  if (Services* s = Services::running(); s && s->debug) s->debug->dprint(text, reversed);
+}
 
 }  // namespace game

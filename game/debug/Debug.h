@@ -26,6 +26,8 @@ namespace game {
 class Debug : public fw::CanvasLayer {
  public:
   static constexpr const char* kId = "game/debug/Debug";
+  // The shop screen with the overlay opened over it (in a developer build).
+  static constexpr const char* kOverShopId = "game/debug/Debug/over_shop";
   static constexpr int kLayer = 1000;
   // The performance rows, in the order they are shown.
   static constexpr std::array<const char*, 11> kRows = {"fps",
@@ -82,5 +84,9 @@ class Debug : public fw::CanvasLayer {
   fw::ColorRect* backdrop_ = nullptr;
   fw::HSlider* slider_ = nullptr;
 };
+
+// The running game's debug log: `Debug::dprint` on the overlay of the services in use, nothing
+// when there are none.
+void dprint(std::string_view text, bool reversed = true);
 
 }  // namespace game

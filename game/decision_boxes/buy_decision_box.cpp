@@ -58,6 +58,7 @@ std::unique_ptr<fw::Node> buy_decision_box::build() {
   add_children(
       *box, {button("No", {.rect = Rect2(24, kSize.y - 24 - 76, 180, 76), .text = "No"}),
              button("Yes", {.rect = Rect2(kSize.x - 24 - 180, kSize.y - 24 - 76, 180, 76), .text = "Yes"})});
+  if (auto* no_button = box->find_as<fw::Button>("No")) look::secondary(*no_button);
   return box;
 }
 

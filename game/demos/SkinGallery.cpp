@@ -1,9 +1,21 @@
 #include "game/demos/SkinGallery.h"
 
+#include <functional>
+#include <string>
+
 #include "framework/render/GradientTexture.h"
+#include "framework/core/Rng.h"
+#include "framework/scene/SceneTree.h"
 #include "framework/ui/Build.h"
+#include "game/IngredientsManager.h"
+#include "game/Services.h"
+#include "game/decision_boxes/buy_decision_box.h"
+#include "game/decision_boxes/description.h"
 #include "game/demos/GalleryBackdrop.h"
+#include "game/ui/DialogLook.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/Keycode.h"
+#include "game/ui/MainHUD.h"
 
 namespace game {
 
@@ -151,6 +163,134 @@ std::unique_ptr<fw::VBoxContainer> bar(const char* name, const char* text, Progr
               {caption("Label", text, type::body, palette::ink), progress_bar("Bar", o)});
 }
 
+// --- the widgets page: the keypad, the heads-up bar and the two small boxes, live ---
+
+constexpr Vec2 kKeypadAt{144, 222};
+constexpr Vec2 kHudAt{1360, 24};
+constexpr Rect2 kEggTile{0, 0, 132, 132};
+
+// The first ingredient of the catalogue the player does not have yet; empty when all are in.
+std::string first_locked_ingredient() {
+  Services* s = Services::running();
+  if (!s || !s->ingredients_manager) return {};
+  const IngredientsManager& im = *s->ingredients_manager;
+  for (const auto& [key, item] : im.food_menu.as_table())
+    if (!im.is_unlocked(key)) return key;
+  return {};
+}
+
+std::string menu_text() {
+  Services* s = Services::running();
+  if (!s || !s->ingredients_manager) return "Yes adds it to the shop's menu.";
+  const std::string next = first_locked_ingredient();
+  const std::string count = std::to_string(s->ingredients_manager->unclock_foods_menu.as_list().size());
+  return count + " on the menu" + (next.empty() ? ", nothing left to offer" : ", next on offer: " + next);
+}
+
+std::string verdict_text(const fw::Value& verdict) {
+  if (verdict.is_bool())
+    return verdict.as_bool() ? "Last answer: the code matched" : "Last answer: wrong code";
+  return "Last answer: none (cleared or closed)";
+}
+
+// Two buttons side by side, the second the secondary action.
+std::unique_ptr<fw::HBoxContainer> pair(const char* name, const char* first, std::function<void()> on_first,
+                                        const char* second, std::function<void()> on_second) {
+  auto box = hbox(
+      name, {.separation = space::m},
+      {button("First", {.min_size = Vec2{220, 72}, .on_pressed = std::move(on_first), .text = first}),
+       button("Second", {.min_size = Vec2{220, 72}, .on_pressed = std::move(on_second), .text = second})});
+  if (auto* b = box->find_as<fw::Button>("Second")) look::secondary(*b);
+  return box;
+}
+
+// The offer box, one at a time, for the first ingredient not on the menu yet.
+void open_offer(fw::Control& page) {
+  if (page.find("Offer")) return;
+  auto box = buy_decision_box::build();
+  auto* b = static_cast<buy_decision_box*>(box.get());
+  b->set_name("Offer");
+  b->type = first_locked_ingredient();
+  b->category = b->type.substr(0, b->type.find('_'));
+  b->set_position({960 - 220, 540});
+  fw::Control* at = &page;
+  b->tree_exiting.connect([at] {
+    if (auto* m = at->find_as<fw::Label>("Boxes/Content/Menu")) m->set_text(menu_text());
+  });
+  page.add_child(std::move(box));
+}
+
+// The box explaining what lies under the pointer opens over the tile, so leaving it leaves the
+// tile too.
+void open_description(fw::Control& page) {
+  auto* tile = page.find_as<fw::Control>("Boxes/Content/Egg/Tile");
+  if (!tile || page.find("Description")) return;
+  auto box = description::build();
+  auto* d = static_cast<description*>(box.get());
+  d->set_name("Description");
+  d->description_text = "Boiled egg: soft in the middle, marinated overnight in soy and mirin.";
+  d->set_position(tile->get_global_rect().position - Vec2{16, 9});
+  page.add_child(std::move(box));
+}
+
+std::unique_ptr<fw::Control> widgets_page() {
+  auto page = control("Widgets", {.rect = Rect2(0, 0, 1920, 1080), .mouse = fw::MouseFilter::Ignore});
+  fw::Control* self = page.get();
+
+  auto keypad_node = Keycode::build();
+  auto* keypad = static_cast<Keycode*>(keypad_node.get());
+  keypad->set_position(kKeypadAt);
+  auto hud_node = MainHUD::build();
+  auto* hud = static_cast<MainHUD*>(hud_node.get());
+  hud->set_position(kHudAt);
+
+  fw::Label* verdict = nullptr;
+  add_children(
+      *page,
+      {std::move(keypad_node),
+       section("Keypad", "Keypad", 1,
+               {caption("Hint", "Type the code: C clears, Esc closes.", type::small),
+                caption("Code", "", type::h3, palette::lantern_red),
+                keep(verdict, caption("Verdict", verdict_text(fw::Value()), type::small)),
+                button("Show", {.min_size = Vec2{300, 72},
+                                .on_pressed = [keypad] { keypad->show_keypad(true); },
+                                .text = "Show the keypad"}),
+                panel("Rule", {.min_size = Vec2{0, 4}, .style = fw::StyleBox::flat(palette::cream_dark, 2)}),
+                caption("HudTitle", "Heads-up bar", type::h3, palette::noren_indigo),
+                pair(
+                    "Hud", "Slide in", [hud] { hud->show_HUD(true); }, "Slide out",
+                    [hud] { hud->show_HUD(false); })}),
+       section("Boxes", "Small boxes", 2,
+               {caption("OfferTitle", "Offer", type::h3, palette::noren_indigo),
+                label("Menu", {.min_size = Vec2{0, 64},
+                               .text = menu_text(),
+                               .autowrap = true,
+                               .font_size = type::small,
+                               .font_color = palette::ink_soft}),
+                button("Offer", {.min_size = Vec2{300, 72},
+                                 .on_pressed = [self] { open_offer(*self); },
+                                 .text = "Offer an ingredient"}),
+                panel("Rule", {.min_size = Vec2{0, 4}, .style = fw::StyleBox::flat(palette::cream_dark, 2)}),
+                caption("DescriptionTitle", "Description", type::h3, palette::noren_indigo),
+                row("Egg", {panel("Tile", {.min_size = kEggTile.size, .mouse = fw::MouseFilter::Stop},
+                                  {texture_rect("Image", {.rect = Rect2(10, 10, 112, 112),
+                                                          .mouse = fw::MouseFilter::Ignore,
+                                                          .texture = "assets/Foods/boiled_egg.png",
+                                                          .expand = true,
+                                                          .stretch = fw::StretchMode::KeepAspectCentered})}),
+                            note("Point at the egg")})})});
+
+  keypad->keycode_done.connect([verdict](const fw::Value& v) { verdict->set_text(verdict_text(v)); },
+                               verdict);
+  add_children(*page, {std::move(hud_node)});
+
+  // The box explaining what lies under the pointer opens over the tile, so leaving it leaves the
+  // tile too.
+  if (auto* tile = page->find_as<fw::Panel>("Boxes/Content/Egg/Tile"))
+    tile->mouse_entered.connect([self] { open_description(*self); }, tile);
+  return page;
+}
+
 }  // namespace
 
 SkinGallery::SkinGallery() : Control("SkinGallery") {
@@ -171,7 +311,7 @@ std::unique_ptr<fw::Node> SkinGallery::build() {
                            .texture = "assets/icon.png",
                            .flip_h = x > 1000});
   };
-  return node<SkinGallery>(
+  auto gallery = node<SkinGallery>(
       "", {},
       {node<GalleryBackdrop>(""),
        // The title on the noren, with the game's icon on either side.
@@ -187,28 +327,81 @@ std::unique_ptr<fw::Node> SkinGallery::build() {
                           .align = fw::HAlign::Center,
                           .font_size = type::body,
                           .font_color = palette::gold}),
-       icon(640), icon(1280), section("Buttons", "Buttons", 0, {button_rows()}),
-       section("Settings", "Settings", 1, {settings_rows()}),
-       section(
-           "Orders", "Orders", 2,
-           {bar("Patience", "Patience", {.value = 65, .fill_color = palette::gold}),
-            bar("Mood", "Mood", {.value = 82, .fill_color = palette::leaf}),
-            bar("Soup", "Soup mix",
-                {.value = 0,
-                 .background_gradient = std::make_shared<fw::GradientTexture>(soup, 64),
-                 .show_percentage = false}),
-            vbox("TypeScale", {.separation = space::xs},
-                 {label("Heading", {.text = "Tonkotsu, extra rich",
-                                    .font_size = type::h3,
-                                    .font_color = palette::lantern_red,
-                                    .font = "title"}),
-                  rich_text("Rich", {.text = "Pork bone broth [i]simmered all day[/i], with [b]chashu[/b], a "
-                                             "soft egg and [color=#C8372D][b]chili oil[/b][/color].",
-                                     .fit_content = true})})})});
+       icon(640), icon(1280),
+       control("Style", {.rect = Rect2(0, 0, 1920, 1080), .mouse = fw::MouseFilter::Ignore},
+               {section("Buttons", "Buttons", 0, {button_rows()}),
+                section("Settings", "Settings", 1, {settings_rows()}),
+                section("Orders", "Orders", 2,
+                        {bar("Patience", "Patience", {.value = 65, .fill_color = palette::gold}),
+                         bar("Mood", "Mood", {.value = 82, .fill_color = palette::leaf}),
+                         bar("Soup", "Soup mix",
+                             {.value = 0,
+                              .background_gradient = std::make_shared<fw::GradientTexture>(soup, 64),
+                              .show_percentage = false}),
+                         vbox("TypeScale", {.separation = space::xs},
+                              {label("Heading", {.text = "Tonkotsu, extra rich",
+                                                 .font_size = type::h3,
+                                                 .font_color = palette::lantern_red,
+                                                 .font = "title"}),
+                               rich_text(
+                                   "Rich",
+                                   {.text = "Pork bone broth [i]simmered all day[/i], with [b]chashu[/b], a "
+                                            "soft egg and [color=#C8372D][b]chili oil[/b][/color].",
+                                    .fit_content = true})})})}),
+       widgets_page()});
+  SkinGallery* self = gallery.get();
+  gallery->add_child(button("Page", {.rect = Rect2(60, 52, 300, 72),
+                                     .focus = fw::FocusMode::None,
+                                     .on_pressed = [self] { self->show_widgets(!self->showing_widgets()); },
+                                     .font_size = type::small}));
+  self->show_widgets(false);
+  return gallery;
+}
+
+bool SkinGallery::showing_widgets() const {
+  const auto* widgets = find_as<fw::Control>("Widgets");
+  return widgets && widgets->visible();
+}
+
+void SkinGallery::show_widgets(bool on) {
+  if (auto* style = find_as<fw::Control>("Style")) style->set_visible(!on);
+  if (auto* widgets = find_as<fw::Control>("Widgets")) widgets->set_visible(on);
+  if (auto* page = find_as<fw::Button>("Page")) page->set_text(on ? "House style" : "Widgets");
+  if (auto* subtitle = find_as<fw::Label>("Subtitle"))
+    subtitle->set_text(on ? "the widgets" : "the house style");
+}
+
+void SkinGallery::show_every_widget() {
+  show_widgets(true);
+  auto* page = find_as<fw::Control>("Widgets");
+  if (!page) return;
+  if (auto* hud = page->find_as<MainHUD>("MainHUD")) hud->show_HUD(true);
+  open_offer(*page);
+  open_description(*page);
+  // Three digits of the code typed, so the display shows them.
+  if (auto* keypad = page->find_as<Keycode>("Keycode"))
+    for (int i = 0; i < 3 && i < static_cast<int>(keypad->password.size()); ++i)
+      keypad->press(keypad->password[i] == '0' ? "Key11" : std::string("Key") + keypad->password[i]);
+}
+
+void SkinGallery::ready() {
+  // The keypad drew its code on entering; the page shows it so it can be tried.
+  auto* keypad = find_as<Keycode>("Widgets/Keycode");
+  if (auto* code = find_as<fw::Label>("Widgets/Keypad/Content/Code"); code && keypad)
+    code->set_text("Code: " + keypad->password);
+  // Opened once the page has been laid out, so the boxes find their places.
+  if (opens_every_widget_ && tree()) tree()->call_deferred([this] { show_every_widget(); }, this);
 }
 
 void SkinGallery::register_in(fw::SceneRegistry& registry) {
   registry.add(kId, [] { return build(); });
+  registry.add(kWidgetsId, [] {
+    // Seeded as the shop demos are, so the keypad's code and the picture come out the same.
+    fw::Rng::fix_seeds(20240611);
+    auto gallery = build();
+    static_cast<SkinGallery*>(gallery.get())->opens_every_widget_ = true;
+    return gallery;
+  });
 }
 
 }  // namespace game

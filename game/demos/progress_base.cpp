@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "framework/render/GradientTexture.h"
@@ -29,6 +30,27 @@ constexpr Paint kPaints[] = {
     {"blue", Color::hex(0x0000ff)},
     {"green", Color::hex(0x00ff00)},
     {"yellow", Color::hex(0xffff00)},
+};
+
+// Holds each colour button in turn for a while, as a hand would, then lets go: the painted
+// demo the screenshot script photographs.
+class PaintingHand : public fw::Node {
+ public:
+  PaintingHand() : fw::Node("PaintingHand") {}
+  void fixed_process(double) override {
+    auto* page = dynamic_cast<progress_base*>(parent());
+    if (!page) return;
+    constexpr int kTicksEach = 55;
+    const int stroke = tick_++ / kTicksEach;
+    if (tick_ % kTicksEach != 1) return;
+    if (stroke < static_cast<int>(std::size(kPaints)))
+      page->color_pressed(kPaints[stroke].name);
+    else
+      page->color_released();
+  }
+
+ private:
+  int tick_ = 0;
 };
 
 }  // namespace
@@ -130,6 +152,13 @@ std::unique_ptr<fw::Node> progress_base::build() {
   return page;
 }
 
-void progress_base::register_in(fw::SceneRegistry& registry) { registry.add(kId, build); }
+void progress_base::register_in(fw::SceneRegistry& registry) {
+  registry.add(kId, build);
+  registry.add(kPaintedId, [] {
+    auto page = build();
+    page->add_child(std::make_unique<PaintingHand>());
+    return page;
+  });
+}
 
 }  // namespace game

@@ -22,6 +22,8 @@ namespace game {
 class progress_base : public fw::Control {
  public:
   static constexpr const char* kId = "game/demos/progress_base";
+  // The same screen painted by itself, each colour held in turn.
+  static constexpr const char* kPaintedId = "game/demos/progress_base/painted";
   static constexpr double kStep = 0.003;
   // Fully transparent white: the background where nothing is painted.
   static constexpr fw::Color kUnpainted{1, 1, 1, 0};

@@ -19,6 +19,7 @@
 #include "game/BowlManager.h"
 #include "game/Globals.h"
 #include "game/Services.h"
+#include "game/debug/Debug.h"
 #include "game/system/Save.h"
 #include "game/ui/Confirmation.h"
 #include "game/ui/DialogLook.h"
@@ -31,6 +32,12 @@ namespace game {
 using fw::Value;
 
 namespace {
+
+// A line of the panel's own: to the log, and to the debug log of a developer build.
+void log_line(const std::string& text) {
+  fw::log::info(text);
+  dprint(text);
+}
 
 constexpr fw::Vec2 kCard{1240, 940};
 
@@ -156,11 +163,11 @@ void LoadMenu::slot_clicked(const std::string& savecode) {
   globals().is_new_game = false;
   if (loaded) {
     show_panel(false);
-    fw::log::info("Save successfully loaded.");
+    log_line("Save successfully loaded.");
     save().save_name = savecode;
     saved.emit(true);
   } else {
-    fw::log::info("Save failed to load.");
+    log_line("Save failed to load.");
   }
   sound().play_click();
   build_slot_list();
@@ -218,9 +225,9 @@ void LoadMenu::confirmation_yes() {
   if (move_to_trash(code)) {
     e->show_empty();
     if (fw::Button* trash = e->trash()) trash->set_disabled(true);
-    fw::log::info(code + " successfully deleted.");
+    log_line(code + " successfully deleted.");
   } else {
-    fw::log::info("Faield to delete " + code + ".");
+    log_line("Faield to delete " + code + ".");
   }
   active_save_node.reset();
   cshowing = false;

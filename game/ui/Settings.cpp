@@ -14,6 +14,7 @@
 #include "framework/ui/Panel.h"
 #include "game/Globals.h"
 #include "game/Services.h"
+#include "game/ui/Accessibility.h"
 #include "game/ui/DialogLook.h"
 #include "game/ui/HouseStyle.h"
 #include "sound/Sound.h"
@@ -215,6 +216,19 @@ std::unique_ptr<fw::Node> Settings::build_scene() {
   auto* more = card->add<fw::Control>("More");
   more->set_rect({{kRowX, 232 + 4 * kRowH + 16}, {kRowW, 84}});
   more->set_mouse_filter(fw::MouseFilter::Ignore);
+  // The assists have a page of their own, over this panel; closing it comes back here.
+  constexpr double kMoreW = 380;
+  fw::Button* assists_button = look::button(*more, "Accessibility", "Accessibility",
+                                            {{(kRowW - kMoreW) * 0.5, 0}, {kMoreW, 84}}, true);
+  assists_button->set_tooltip("Assists: tap to pour, click to place, reduced motion, larger text");
+  auto* page = static_cast<Accessibility*>(panel->add_child(Accessibility::build_scene()));
+  assists_button->pressed.connect(
+      [page] {
+        sound().play_click();
+        page->open();
+      },
+      self);
+  page->closed.connect([assists_button] { look::take_keyboard(assists_button); }, self);
 
   auto* buttons = card->add<fw::Control>("Buttons");
   buttons->set_rect({{0, kCard.y - 132}, {kCard.x, 96}});

@@ -9,7 +9,8 @@
 //
 // Parts: Panel/Check1/CheckBox, Panel/Volumes/{Master,BGM,SFX,TextSpeed}/Slider, the buttons
 // Panel/Buttons/{Apply,Default,Close}, and the animation player Anim with "intro". The row
-// Panel/More holds buttons to further settings pages (empty until one is added).
+// Panel/More holds buttons to further settings pages: Accessibility opens the assists' page
+// (the child Accessibility) over the panel.
 #pragma once
 
 #include <array>

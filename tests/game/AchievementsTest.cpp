@@ -9,6 +9,7 @@
 #include "ServicesFixture.h"
 #include "framework/core/Log.h"
 #include "framework/ui/Label.h"
+#include "game/debug/Debug.h"
 #include "game/system/Achievements.h"
 #include "game/ui/NotifUI.h"
 #include "game/ui/Notification.h"
@@ -145,11 +146,13 @@ TEST_F(AchievementsTest, AnEndingNamedLikeTheSeenListCannotDestroyIt) {
 
 TEST_F(AchievementsTest, AReportWithoutASlotSaysSoAndStillCounts) {
   fw::log::Capture log;
+  g().developer_version = true;
   testing::internal::CaptureStdout();
   g().update_progress("youwin");
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "save progress not found @ Globals\n");
   EXPECT_TRUE(log.contains("save progress not found @ Globals"));
+  EXPECT_EQ(game::debug().log(), "save progress not found @ Globals\n");
   EXPECT_EQ(taken(), (std::vector<std::string>{"Relief"}));
 
   // With a slot, the ending is also counted in its story block, beside the scene and arc.

@@ -168,14 +168,14 @@ TEST_F(GlobalsTest, ShowPlayerRaisesHideUi) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-TEST_F(GlobalsTest, ChangeSceneUnpausesAndSwitchesAtTheEndOfTheFrame) {
+TEST_F(GlobalsTest, ChangeSceneUnpausesAndSwitchesOnceTheScreenHasFadedOut) {
   tree->registry().add("game/Map", [] { return std::make_unique<fw::Node>("Map"); });
   tree->set_paused(true);
   g().change_scene("game/Map");
   EXPECT_FALSE(tree->paused());
   EXPECT_EQ(g().next_scene, Value("game/Map"));
   EXPECT_EQ(tree->current_scene(), nullptr);
-  tree->frame(1.0 / 60);
+  for (int i = 0; i < 60 && !tree->current_scene(); ++i) tree->frame(1.0 / 60);
   ASSERT_NE(tree->current_scene(), nullptr);
   EXPECT_EQ(tree->current_scene_id(), "game/Map");
   // The screen comes after the services.

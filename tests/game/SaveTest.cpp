@@ -204,8 +204,8 @@ TEST_F(SaveTest, LoadFromTheMenuLeadsToTheWalkthroughOfferOrTheShop) {
     sv().new_save("noodle2");
     tree->set_paused(true);
     ASSERT_TRUE(sv().load_save("noodle2"));
-    EXPECT_EQ(tree->current_scene_id(), "game/Menu");  // the change comes later
-    tree->frame(1.0 / 60);
+    EXPECT_EQ(tree->current_scene_id(), "game/Menu");  // the change comes after the fade-out
+    for (int i = 0; i < 60 && tree->current_scene_id() == "game/Menu"; ++i) tree->frame(1.0 / 60);
     EXPECT_EQ(tree->current_scene_id(), c.screen);
     EXPECT_FALSE(tree->paused());
   }

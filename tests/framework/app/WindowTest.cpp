@@ -92,7 +92,9 @@ TEST(Executable, RendersTheGalleryAndWritesAFullCanvasScreenshot) {
   char tmpl[] = "/tmp/rc-smoke-XXXXXX";
   const std::string dir = mkdtemp(tmpl);
   const std::string shot = dir + "/shot.png";
-  ASSERT_EQ(run_game("--data-dir '" + dir + "/data' --windowed --frames 6 --screenshot-at 4 '" + shot + "'"),
+  ASSERT_EQ(run_game("--data-dir '" + dir +
+                     "/data' --windowed --scene game/demos/SkinGallery --frames 6 --screenshot-at 4 '" +
+                     shot + "'"),
             0);
   auto image = fw::load_image(shot);
   ASSERT_TRUE(image) << "no PNG written";

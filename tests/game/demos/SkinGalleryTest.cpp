@@ -58,7 +58,8 @@ TEST(SkinGallery, ShowsEveryControlInsideItsPanel) {
     EXPECT_EQ(count<fw::TextEdit>(page), 1);
     EXPECT_EQ(count<fw::RichTextLabel>(page), 1);
 
-    for (const char* name : {"Buttons", "Settings", "Orders"}) {
+    for (const char* name :
+         {"Style/Buttons", "Style/Settings", "Style/Orders", "Widgets/Keypad", "Widgets/Boxes"}) {
       auto* panel = page->find_as<fw::Panel>(name);
       ASSERT_TRUE(panel) << name;
       const fw::Rect2 box = panel->get_global_rect();

@@ -1,4 +1,4 @@
-// The developer overlay, the frame thinner and the gradient painting screen.
+// The developer overlay, the capture screen, the frame thinner and the gradient painting screen.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/app/DisplayServer.h"
+#include "framework/io/Capture.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/scene/InputEvent.h"
 #include "framework/ui/Button.h"
@@ -15,9 +17,11 @@
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/TextEdit.h"
 #include "game/debug/Debug.h"
+#include "game/demos/DemoTitle.h"
 #include "game/demos/progress_base.h"
 #include "game/shop/ShopFixture.h"
 #include "game/system/FrameThinner.h"
+#include "game/system/Save.h"
 
 namespace fs = std::filesystem;
 
@@ -129,9 +133,58 @@ TEST_F(DebugOverlayTest, TheOpenOverlayRebuildsItsReadoutsEveryFrameAndListsTheD
   auto* open = debug().find_as<fw::Button>("Labels/Screens/FrameThinner");
   ASSERT_NE(open, nullptr);
   click(open);
-  frames(2);
+  frames(42);  // the screen changes behind the fade
   ASSERT_NE(tree->current_scene(), nullptr);
   EXPECT_NE(dynamic_cast<game::FrameThinner*>(tree->current_scene()), nullptr);
+}
+
+TEST_F(DebugOverlayTest, TheCaptureScreenSavesItsFrameWithTheTransparencyKept) {
+  const bool transparent_before = fw::display_server().transparent_background();
+  ASSERT_TRUE(tree->set_current_scene(game::DemoTitle::kId));
+  frames(1);
+  EXPECT_TRUE(fw::display_server().transparent_background());
+
+  auto pictures = [this] {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(sv().data_dir()))
+      if (e.path().extension() == ".png") out.push_back(e.path());
+    return out;
+  };
+  ASSERT_TRUE(pictures().empty());
+  testing::internal::CaptureStdout();
+  tree->push_input(fw::InputEvent::key_event(fw::keys::Return, true));
+  frames(1);
+  tree->push_input(fw::InputEvent::key_event(fw::keys::Return, false));
+  frames(1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "captured\n");
+
+  const std::vector<fs::path> written = pictures();
+  ASSERT_EQ(written.size(), 1u);
+  const std::string stem = written[0].stem().string();
+  EXPECT_TRUE(!stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos) << stem;
+  EXPECT_LE(std::stoull(stem), 4294967295ull);
+  const auto image = fw::load_image(written[0]);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_TRUE(image->has_alpha);
+  EXPECT_EQ(image->pixel(5, 5)[3], 0) << "the background stays transparent";
+  // The title's letters are opaque where they are drawn, and nothing is at the mirrored row: the
+  // picture is upright.
+  auto opaque_in_row = [&](int y) {
+    int n = 0;
+    for (int x = 0; x < image->width; ++x) n += image->pixel(x, y)[3] == 255;
+    return n;
+  };
+  const auto* title = tree->current_scene()->find_as<fw::Control>("Title");
+  const int row = static_cast<int>(title->get_global_rect().center().y);
+  EXPECT_GT(opaque_in_row(row), 100);
+  EXPECT_EQ(opaque_in_row(image->height - 1 - row), 0);
+  EXPECT_EQ(tree->current_scene()->find_as<fw::Label>("Status")->text(), "Saved as " + stem + ".png");
+
+  // Leaving the screen gives the window its background back.
+  tree->registry().add("test/Other", [] { return std::make_unique<fw::Node>("Other"); });
+  ASSERT_TRUE(tree->set_current_scene("test/Other"));
+  frames(1);
+  EXPECT_EQ(fw::display_server().transparent_background(), transparent_before);
 }
 
 class FrameThinnerTest : public ServicesTest {

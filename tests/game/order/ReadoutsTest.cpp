@@ -139,5 +139,22 @@ TEST_F(ReadoutsTest, LargerTextGrowsTheReadoutsAndTheTicketTags) {
   EXPECT_EQ(heights(), before);
 }
 
+TEST_F(ReadoutsTest, WithLargerTextANewTicketCarriesABiggerThicknessTag) {
+  g().set_mood(50);
+  game::set_assist("large_text", true);
+  game::OrderBowlPattern* ticket = start_order();
+  ASSERT_NE(ticket, nullptr);
+  seconds(1.5);
+  auto* tag = ticket->find_as<fw::Control>("Card/NoodleAreaOrder/Thickness");
+  ASSERT_NE(tag, nullptr);
+  ASSERT_TRUE(tag->is_visible_in_tree());
+  auto* anchor = ticket->find_as<fw::Control>("Card/NoodleAreaOrder/Anchor");
+  ASSERT_NE(anchor, nullptr);
+  fw::Gui::update_layout(tree->root());
+  // Against the noodle's own box beside it, whatever the ticket's swing and scale.
+  const double ratio = tag->get_global_rect().size.y / anchor->get_global_rect().size.y;
+  EXPECT_GT(ratio, 1.2 * tag->size().y / anchor->size().y);
+}
+
 }  // namespace
 }  // namespace gametest

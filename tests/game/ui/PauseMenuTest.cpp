@@ -130,7 +130,7 @@ TEST_F(PauseMenuTest, YesGoesToTheMenuWithoutSavingAndTheSlotKeepsItsLastSave) {
   press_button("Hud/PauseBtn");
   press_button("Root/Main/Menu");
   click(box()->yes_button());
-  frames(2);
+  seconds(0.7);  // the screen changes behind the fade
   EXPECT_EQ(tree->current_scene_id(), "game/Menu");
   EXPECT_FALSE(tree->paused());
   EXPECT_EQ(g().correct_orders, 0);  // the play-through in memory is reset

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "framework/audio/AudioServer.h"
+#include "framework/ui/Button.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Slider.h"
 #include "game/TableContent/OrderScenes.h"
 #include "game/ui/MenuFixture.h"
+#include "game/system/Assists.h"
+#include "game/ui/Accessibility.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/Settings.h"
 
@@ -203,6 +206,44 @@ TEST_F(SettingsPanelTest, ThePauseMenusCopyOpensOverThePausedShopAndEscapeCloses
   EXPECT_FALSE(s->showing);
   EXPECT_TRUE(menu->showing);
   EXPECT_TRUE(tree->paused());
+}
+
+// From the pause menu's settings to the assists' page and back, over the paused shop: a tick
+// takes effect at once, Escape backs out one page at a time and the keyboard comes back to the
+// button that opened the page.
+TEST_F(SettingsPanelTest, TheAccessibilityButtonOpensTheAssistsOverThePanel) {
+  game::register_order_scenes(tree->registry());
+  g().reset_global();
+  g().game_mode("normal");
+  ASSERT_TRUE(tree->set_current_scene("game/Map"));
+  frames(2);
+  auto* menu = tree->current_scene()->find_as<game::PauseMenu>("PauseMenu");
+  ASSERT_NE(menu, nullptr);
+  menu->show_menu(true);
+  frames(25);
+  click(menu->button("Root/Main/Settings"));
+  frames(25);
+  auto* s = dynamic_cast<game::Settings*>(menu->settings());
+  ASSERT_NE(s, nullptr);
+  auto* opener = s->find_as<fw::Button>("Panel/More/Accessibility");
+  auto* page = s->find_as<game::Accessibility>("Accessibility");
+  ASSERT_TRUE(opener && page);
+  click(opener);
+  frames(25);
+  ASSERT_TRUE(page->showing());
+  click(page->boxes()[0]);
+  EXPECT_TRUE(game::assists().tap_to_pour);
+  EXPECT_TRUE(tree->paused());
+
+  key(fw::keys::Escape);
+  frames(25);
+  EXPECT_FALSE(page->showing());
+  EXPECT_TRUE(s->showing) << "Escape closes the page on top only";
+  EXPECT_TRUE(opener->has_focus());
+  key(fw::keys::Escape);
+  frames(25);
+  EXPECT_FALSE(s->showing);
+  EXPECT_TRUE(menu->showing);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/Log.h"
+#include "game/debug/Debug.h"
 #include "game/ui/Confirmation.h"
 #include "framework/ui/TextureRect.h"
 #include "game/ui/NotifUI.h"
@@ -84,6 +85,7 @@ TEST_F(SlotsTest, ANewGameInAnEmptySlotIsWrittenAtOnceAndLeadsToTheTutorialOffer
   EXPECT_TRUE(slot_file(3));
   EXPECT_EQ((*sv().load_database("noodle3"))["savetitle"], Value("NORMAL JUL-3"));
   EXPECT_EQ(sv().save_name, "noodle3");
+  seconds(0.7);  // the screen changes behind the fade
   EXPECT_EQ(tree->current_scene_id(), "game/tutorial_option");
 }
 
@@ -139,10 +141,12 @@ TEST_F(SlotsTest, WritingOverAnotherPlayThroughAsksFirstAndTrashesTheOldFile) {
 
 TEST_F(SlotsTest, ALoadThatFailsSaysSoAndKeepsThePanelAndTheCurrentSlot) {
   fw::log::Capture log;
+  g().developer_version = true;  // the line reaches the debug log too
   sv().save_name = "noodle2";
   game::LoadMenu* m = open(false, false);
   click(m->entry(1));
   EXPECT_TRUE(log.contains("Save failed to load."));
+  EXPECT_EQ(game::debug().log(), "Save failed to load.\n");
   EXPECT_TRUE(m->showing);
   EXPECT_EQ(sv().save_name, "noodle2");
   EXPECT_EQ(tree->current_scene_id(), "game/Menu");

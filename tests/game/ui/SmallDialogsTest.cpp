@@ -9,6 +9,7 @@
 #include "framework/ui/Label.h"
 #include "game/decision_boxes/buy_decision_box.h"
 #include "game/decision_boxes/description.h"
+#include "game/demos/SkinGallery.h"
 #include "game/shop/ShopFixture.h"
 #include "game/system/Links.h"
 #include "game/ui/GameLinks.h"
@@ -314,6 +315,54 @@ TEST_F(SmallDialogsTest, TheHudSlidesInAndOut) {
     EXPECT_EQ(bar->modulate().a, show ? 1.0 : 0.0);
     EXPECT_EQ(bar->position().y >= 0, show);
   }
+}
+
+TEST_F(SmallDialogsTest, TheGalleryShowsTheReserveWidgetsWorking) {
+  ASSERT_TRUE(tree->set_current_scene(game::SkinGallery::kId));
+  frames(2);
+  auto* gallery = dynamic_cast<game::SkinGallery*>(tree->current_scene());
+  ASSERT_NE(gallery, nullptr);
+  auto* widgets = gallery->find_as<fw::Control>("Widgets");
+  EXPECT_FALSE(widgets->visible());
+  click(gallery->find_as<fw::Button>("Page"));
+  ASSERT_TRUE(widgets->visible());
+  EXPECT_FALSE(gallery->find_as<fw::Control>("Style")->visible());
+
+  // The keypad takes the code the page shows, and the verdict comes back to the page.
+  auto* pad = widgets->find_as<game::Keycode>("Keycode");
+  EXPECT_EQ(widgets->find_as<fw::Label>("Keypad/Content/Code")->text(), "Code: " + pad->password);
+  for (char d : pad->password)
+    click(pad->find_as<fw::Button>(std::string("Panel/Numpad/Key") + (d == '0' ? "11" : std::string(1, d))));
+  seconds(2.8);
+  EXPECT_EQ(widgets->find_as<fw::Label>("Keypad/Content/Verdict")->text(), "Last answer: the code matched");
+  EXPECT_FALSE(pad->showing);
+  click(widgets->find_as<fw::Button>("Keypad/Content/Show"));
+  EXPECT_TRUE(pad->showing);
+
+  // The offer box adds the first ingredient not on the menu; the page counts it.
+  const std::size_t before = im().unclock_foods_menu.as_list().size();
+  click(widgets->find_as<fw::Button>("Boxes/Content/Offer"));
+  auto* offer = widgets->find_as<game::buy_decision_box>("Offer");
+  ASSERT_NE(offer, nullptr);
+  const std::string offered = offer->type;
+  EXPECT_FALSE(im().is_unlocked(offered));
+  click(offer->find_as<fw::Button>("Yes"));
+  frames(1);
+  EXPECT_TRUE(im().is_unlocked(offered));
+  EXPECT_EQ(im().unclock_foods_menu.as_list().size(), before + 1);
+  EXPECT_EQ(widgets->find("Offer"), nullptr);
+  EXPECT_NE(widgets->find_as<fw::Label>("Boxes/Content/Menu")->text().find(std::to_string(before + 1)),
+            std::string::npos);
+
+  // Pointing at the tile opens the description over it; leaving closes it.
+  move(centre(widgets->find_as<fw::Control>("Boxes/Content/Egg/Tile")));
+  frames(1);
+  auto* box = widgets->find_as<game::description>("Description");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(box->find_as<fw::Label>("Label")->text().find("egg"), std::string::npos);
+  move({960, 1000});
+  frames(1);
+  EXPECT_EQ(widgets->find("Description"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "game/SceneTransition.h"
+
+#include <algorithm>
+
+#include "game/ui/HouseStyle.h"
+
+namespace game {
+
+SceneTransition::SceneTransition() : fw::CanvasLayer("Transition", kLayer) {
+  set_pause_mode(fw::PauseMode::Always);
+  veil_ = add<fw::ColorRect>("Veil", palette::ink);
+  veil_->set_rect(fw::Rect2(0, 0, 1920, 1080));
+  anim_ = add<fw::AnimationPlayer>("Anim");
+
+  // Eased both ways, so the fade neither snaps shut nor lingers at the dark end.
+  auto ease = [](double t) { return t * t * (3 - 2 * t); };
+  fw::Animation outro(kOutroSeconds);
+  // A close asked for while the veil is half lifted darkens on from where the veil is.
+  outro.track<double>([this, ease](const double& t) { set_cover(std::max(cover_, ease(t))); },
+                      {{0.0, 0.0}, {kOutroSeconds, 1.0}}, fw::Interpolation::Linear, this);
+  anim_->add_animation("outro", std::move(outro));
+  fw::Animation intro(kIntroSeconds);
+  intro.track<double>([this, ease](const double& t) { set_cover(1.0 - ease(t)); },
+                      {{0.0, 0.0}, {kIntroSeconds, 1.0}}, fw::Interpolation::Linear, this);
+  anim_->add_animation("intro", std::move(intro));
+  set_cover(0.0);
+}
+
+void SceneTransition::set_cover(double amount) {
+  cover_ = std::clamp(amount, 0.0, 1.0);
+  fw::Color c = palette::ink;
+  c.a = cover_;
+  veil_->set_color(c);
+  // A clear veil is not drawn and lets every click through.
+  veil_->set_visible(cover_ > 0.0);
+}
+
+}  // namespace game

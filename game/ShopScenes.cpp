@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/core/Log.h"
@@ -38,6 +39,7 @@
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/Notification.h"
 
 namespace game {
 
@@ -441,6 +443,8 @@ std::unique_ptr<fw::Node> build_table() {
     b->set_rect({s.x, 40, 220, 84});
     b->set_expand(true);
     b->set_tooltip(s.tip);
+    // The player must see when Serve is ready again: no toast covers it.
+    if (std::string_view(s.name) == "ServeBtn") b->add_tag(Notification::kKeepClearTag);
     auto* cd = b->add<fw::ProgressBar>("CDprogress");
     cd->set_rect({16, 64, 188, 12});
     cd->set_fill_color(palette::gold);

@@ -112,3 +112,7 @@ add_executable(rc_asset_check tools/asset_check.cpp)
 # The story data checker (run by the tests, and by hand on a data file).
 add_executable(story-check tools/story_check.cpp)
 target_link_libraries(story-check PRIVATE rc_game)
+
+# Halves a picture: the slide tutorial's photographs, made by scripts/tutorial-pictures.
+add_executable(picture-shrink tools/picture_shrink.cpp)
+target_link_libraries(picture-shrink PRIVATE fw_io)

@@ -2,6 +2,8 @@
 
 #include "game/Menu.h"
 #include "game/ShopScenes.h"
+#include "game/SimpleWalkthrough.h"
+#include "game/Tutorial.h"
 #include "game/debug/Debug.h"
 #include "game/decision_boxes/buy_decision_box.h"
 #include "game/decision_boxes/description.h"
@@ -24,6 +26,7 @@
 #include "game/engine/StoryScenes.h"
 #include "game/ui/Accessibility.h"
 #include "game/ui/MenuDialogs.h"
+#include "walkthrough/walkthrough.h"
 
 namespace game {
 
@@ -40,6 +43,9 @@ void register_all(fw::SceneRegistry& registry) {
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
+  walkthrough::register_in(registry);
+  SimpleWalkthrough::register_in(registry);
+  Tutorial::register_in(registry);
   // Developer tools.
   Debug::register_in(registry);
   DemoTitle::register_in(registry);

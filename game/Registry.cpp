@@ -17,6 +17,7 @@
 #include "game/ui/MainHUD.h"
 #include "game/ui/patreon_popup.h"
 #include "game/TableContent/OrderScenes.h"
+#include "game/demos/PanelDemo.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/TeachDemo.h"
 #include "game/demos/SkinGallery.h"
@@ -36,6 +37,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
   TeachDemo::register_in(registry);
+  PanelDemo::register_in(registry);
   register_menu_dialogs(registry);
   Intro::register_in(registry);
   Menu::register_in(registry);

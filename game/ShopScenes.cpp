@@ -30,6 +30,7 @@
 #include "game/system/Save.h"
 #include "game/SpeechBox.h"
 #include "game/TableContent/IngredientArea.h"
+#include "sound/Sound.h"
 #include "game/TableContent/NoodleArea.h"
 #include "game/TableContent/Pot.h"
 #include "game/TableContent/ServingArea.h"
@@ -507,6 +508,8 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   place(*hud, registry, "game/Mood", "Mood", {924, 14});
 
   image(*map, "Background", kShop + "background.png", {0, 0, 1920, 1080});
+  // The shop's own tune, livelier than the menu's.
+  map->add_child(Sound::screen_music(Sound::kShopMusic));
   // The customer is shown at kCustomerScale with her brow, the point her growth keeps in
   // place, at kCustomerBrow: between the speech bubble and the order ticket, low enough that
   // the head of the largest customer (65 bowls grown, 1.65 times her size) still clears the

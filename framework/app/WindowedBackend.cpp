@@ -7,12 +7,8 @@
 #include <malloc.h>
 
 #include <chrono>
-<<<<<<< HEAD
-=======
-#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
->>>>>>> main
 #include <cstring>
 #include <thread>
 #include <utility>

@@ -206,6 +206,8 @@ std::unique_ptr<fw::Node> Menu::build_scene(fw::SceneRegistry& registry) {
   sfx->set_stream(kHoverSound);
   sfx->set_bus("effects");
   sfx->set_volume_db(-6.0);
+  // The menu's calm tune; the shop has a livelier one.
+  self->add_child(Sound::screen_music(Sound::kMenuMusic));
 
   // The support popup comes up after a while, under the panels the buttons open.
   if (std::unique_ptr<fw::Node> popup = registry.instance(patreon_popup::kId)) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -219,6 +220,8 @@ void WindowedBackend::update_letterbox() {
   output_box_ = Letterbox({static_cast<double>(ow), static_cast<double>(oh)}, kCanvas);
   window_box_ = Letterbox({static_cast<double>(ww), static_cast<double>(wh)}, kCanvas);
   set_framebuffer_bytes(static_cast<std::int64_t>(ow) * oh * 4);
+  // The stretched copies are as large as the output draws them.
+  if (canvas_) canvas_->scaled().set_budget(ScaledTextures::budget_for(ow, oh));
 }
 
 double WindowedBackend::now() {
@@ -294,6 +297,20 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
       else if (held_.release_needs_press(mask))
         tree.push_input(InputEvent::mouse_button(at, true, b));
       tree.push_input(InputEvent::mouse_button(at, e.type == SDL_MOUSEBUTTONDOWN, b));
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+      int y = e.wheel.y;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+      const MouseButton b = y > 0 ? MouseButton::WheelUp : MouseButton::WheelDown;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      const Vec2 at = window_to_canvas(mx, my);
+      for (int notch = 0; notch < std::min(std::abs(y), 8); ++notch) {
+        tree.push_input(InputEvent::mouse_button(at, true, b));
+        tree.push_input(InputEvent::mouse_button(at, false, b));
+      }
       break;
     }
     case SDL_KEYDOWN:
@@ -395,7 +412,7 @@ void WindowedBackend::draw_software(bool whole) {
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (whole) partial_.invalidate();
   const std::vector<PixelBox>& boxes =
-      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh);
+      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_);
   canvas_->end_frame();
   if (boxes.empty()) {
     // The commands changed but not a pixel they draw (a move of a hundredth of a pixel).

@@ -244,8 +244,7 @@ TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
       {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
        [](int) { return 1.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept)},
       {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
-       [](int f) { return f / 60.0; },
-       static_cast<std::size_t>(fw::ScaledTextures::kSizesKept) * 2},
+       [](int f) { return f / 60.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept) * 2},
   };
   for (const Case& c : cases) {
     fw::SdlCanvas canvas(r);

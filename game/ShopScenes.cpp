@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/core/Log.h"
@@ -29,13 +30,17 @@
 #include "game/system/Save.h"
 #include "game/SpeechBox.h"
 #include "game/TableContent/IngredientArea.h"
+#include "sound/Sound.h"
 #include "game/TableContent/NoodleArea.h"
 #include "game/TableContent/Pot.h"
 #include "game/TableContent/ServingArea.h"
 #include "game/TableContent/TableContent.h"
 #include "game/TrackedRef.h"
 #include "game/figures/CustomerFigure.h"
+#include "game/Globals.h"
+#include "game/Services.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/Notification.h"
 
 namespace game {
 
@@ -115,6 +120,10 @@ fw::Control* area_panel(fw::Control& area, const std::string& caption) {
   image(area, "Panel", kShop + "area_panel.png", {{0, 0}, area.size()});
   label(area, "Caption", caption, {18, 6, area.size().x - 36, 34}, type::small, palette::cream);
   return &area;
+}
+
+std::string pour_caption() {
+  return assists().tap_to_pour ? "SOUPS  ·  tap to pour" : "SOUPS  ·  hold to pour";
 }
 
 // Keys of a Vec2 track that walks from `from` to `to` in `length` seconds with a step bob.
@@ -375,7 +384,12 @@ std::unique_ptr<fw::Node> build_table() {
   auto* sauces = body->add_child(std::make_unique<IngredientArea>(
       "SauceArea", "Sauce", "game/SauceButton", "Grid", IngredientArea::Placement::Grid, true));
   sauces->set_rect({456, 24, 560, 272});
-  area_panel(*sauces, "SOUPS  ·  hold to pour");
+  area_panel(*sauces, pour_caption());
+  // The caption follows the tap-to-pour assist, which can change with the table on screen.
+  if (Services::running() && globals().ASSISTS) {
+    auto* caption = sauces->find_as<fw::Label>("Caption");
+    globals().ASSISTS->changed.connect([caption] { caption->set_text(pour_caption()); }, caption);
+  }
   auto* sauce_grid = sauces->add<fw::GridContainer>("Grid", 5);
   sauce_grid->set_rect({16, 44, 528, 224});
   sauce_grid->set_h_separation(12.0);
@@ -430,6 +444,8 @@ std::unique_ptr<fw::Node> build_table() {
     b->set_rect({s.x, 40, 220, 84});
     b->set_expand(true);
     b->set_tooltip(s.tip);
+    // The player must see when Serve is ready again: no toast covers it.
+    if (std::string_view(s.name) == "ServeBtn") b->add_tag(Notification::kKeepClearTag);
     auto* cd = b->add<fw::ProgressBar>("CDprogress");
     cd->set_rect({16, 64, 188, 12});
     cd->set_fill_color(palette::gold);
@@ -492,6 +508,8 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   place(*hud, registry, "game/Mood", "Mood", {924, 14});
 
   image(*map, "Background", kShop + "background.png", {0, 0, 1920, 1080});
+  // The shop's own tune, livelier than the menu's.
+  map->add_child(Sound::screen_music(Sound::kShopMusic));
   // The customer is shown at kCustomerScale with her brow, the point her growth keeps in
   // place, at kCustomerBrow: between the speech bubble and the order ticket, low enough that
   // the head of the largest customer (65 bowls grown, 1.65 times her size) still clears the

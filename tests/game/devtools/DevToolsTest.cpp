@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "framework/app/DisplayServer.h"
+#include "framework/app/HeadlessBackend.h"
 #include "framework/io/Capture.h"
+#include "framework/render/Canvas.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/scene/InputEvent.h"
 #include "framework/ui/Button.h"
@@ -124,6 +126,26 @@ TEST_F(DebugOverlayTest, TheOpenOverlayRebuildsItsReadoutsEveryFrameAndListsTheD
   frames(1);
   EXPECT_FALSE(perf->text().empty()) << "rebuilt from empty on the next frame";
 
+  // It draws each line as its words and its figures one character at a time: together, in
+  // order along the line, they are the line, each line below the last.
+  perf->set_text("fps : 60\nstatic mem : 12.35MiB\n");
+  fw::RecordingCanvas canvas;
+  perf->draw(canvas);
+  std::vector<std::string> drawn(1);
+  double x = -1, y = -1;
+  for (const auto& call : canvas.calls) {
+    ASSERT_EQ(call.kind, "text");
+    if (y >= 0 && call.rect.position.y > y) {
+      drawn.emplace_back();
+      x = -1;
+    }
+    EXPECT_GT(call.rect.position.x, x) << call.text;
+    x = call.rect.position.x;
+    y = call.rect.position.y;
+    drawn.back() += call.text;
+  }
+  EXPECT_EQ(drawn, (std::vector<std::string>{"fps : 60", "static mem : 12.35MiB"}));
+
   // The backdrop's opacity follows the slider.
   auto* slider = debug().find_as<fw::Range>("Labels/HSlider");
   slider->set_value(0.5);
@@ -140,6 +162,9 @@ TEST_F(DebugOverlayTest, TheOpenOverlayRebuildsItsReadoutsEveryFrameAndListsTheD
 
 TEST_F(DebugOverlayTest, TheCaptureScreenSavesItsFrameWithTheTransparencyKept) {
   const bool transparent_before = fw::display_server().transparent_background();
+  // The frame as the executable captures it: drawn offscreen over the window's background.
+  fw::HeadlessBackend backend;
+  g().capture_frame = [&] { return backend.capture(*tree); };
   ASSERT_TRUE(tree->set_current_scene(game::DemoTitle::kId));
   frames(1);
   EXPECT_TRUE(fw::display_server().transparent_background());

@@ -75,7 +75,8 @@ TEST_F(GalleryTest, MenuLeadsBackToTheMainMenuByPointerOrKeyboard) {
     const char* what;
     int key;  // 0: a click on Menu
   };
-  for (const Case& c : {Case{"click", 0}, Case{"Return", fw::keys::Return}, Case{"Escape", fw::keys::Escape}}) {
+  for (const Case& c :
+       {Case{"click", 0}, Case{"Return", fw::keys::Return}, Case{"Escape", fw::keys::Escape}}) {
     SCOPED_TRACE(c.what);
     g().next_scene = Value();
     game::AchievementsGallery* gallery = open();

@@ -220,8 +220,12 @@ void WindowedBackend::update_letterbox() {
   output_box_ = Letterbox({static_cast<double>(ow), static_cast<double>(oh)}, kCanvas);
   window_box_ = Letterbox({static_cast<double>(ww), static_cast<double>(wh)}, kCanvas);
   set_framebuffer_bytes(static_cast<std::int64_t>(ow) * oh * 4);
-  // The stretched copies are as large as the output draws them.
-  if (canvas_) canvas_->scaled().set_budget(ScaledTextures::budget_for(ow, oh));
+  // The stretched copies are as large as the output draws them, and an output the canvas's
+  // size draws its largest images straight from their own pixels.
+  if (canvas_) {
+    canvas_->scaled().set_budget(ScaledTextures::budget_for(ow, oh));
+    canvas_->textures().set_budget(TextureCache::budget_for(ow, oh));
+  }
 }
 
 double WindowedBackend::now() {

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define RC_UNDER_ASAN 1
 #elif defined(__has_feature)
@@ -13,7 +15,12 @@
 #define RC_UNDER_ASAN 0
 #endif
 #if RC_UNDER_ASAN
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#else
+// GCC's sanitizer headers leave this one out; the runtime has the function all the same.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 #endif
 
 #include <algorithm>

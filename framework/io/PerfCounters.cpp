@@ -15,12 +15,8 @@
 #define RC_UNDER_ASAN 0
 #endif
 #if RC_UNDER_ASAN
-#if __has_include(<sanitizer/allocator_interface.h>)
-#include <sanitizer/allocator_interface.h>
-#else
-// GCC's sanitizer headers leave this one out; the runtime has the function all the same.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+// Part of every sanitizer runtime; GCC ships no header declaring it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>

@@ -21,6 +21,7 @@
 #include "framework/ui/Gui.h"
 #include "game/BowlManager.h"
 #include "game/Globals.h"
+#include "game/Identity.h"
 #include "game/Services.h"
 #include "game/Registry.h"
 #include "game/ui/HouseStyle.h"
@@ -79,6 +80,7 @@ class Shop {
 
 template <typename Body>
 void with_window(benchmark::State& state, Body body) {
+  fw::set_app_identity(game::identity());
   ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   fw::AssetMetrics metrics;

@@ -194,6 +194,7 @@ std::filesystem::path Globals::screenshot() {
 void Globals::toggle_full_screen() {
   full_screen = !fw::display_server().fullscreen();
   update_settings();
+  full_screen_toggled.emit(full_screen);
 }
 
 void Globals::handle_key(const fw::InputEvent& event) {

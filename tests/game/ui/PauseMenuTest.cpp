@@ -247,6 +247,16 @@ TEST_F(PauseMenuTest, ASaveKeepsAPictureOfTheShopWithoutTheMenusOverIt) {
   // A new play-through in a slot leaves no picture of the old one beside it.
   sv().new_save("noodle3");
   EXPECT_FALSE(fs::exists(dir / "noodle3.png"));
+
+  // Nor does a save made away from the shop (the ending saves the play-through it restarted).
+  sv().thumbnails = true;
+  ASSERT_TRUE(sv().update_save("noodle1"));
+  ASSERT_TRUE(fs::exists(dir / "noodle1.png"));
+  tree->registry().add("test/Ending", [] { return std::make_unique<fw::Node>("GameEnding"); });
+  ASSERT_TRUE(tree->set_current_scene("test/Ending"));
+  frames(2);
+  ASSERT_TRUE(sv().update_save("noodle1"));
+  EXPECT_FALSE(fs::exists(dir / "noodle1.png"));
 }
 
 }  // namespace

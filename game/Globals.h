@@ -122,6 +122,8 @@ class Globals : public fw::Node {
   fw::Signal<> focus_lost;
   // The player asked to quit the program; the executable ends the main loop.
   fw::Signal<> quit_requested;
+  // The full-screen key switched the window (the new state), so a settings panel's box follows.
+  fw::Signal<bool> full_screen_toggled;
 
   // --- the mood property ---
   int mood() const { return mood_; }

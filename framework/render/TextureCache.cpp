@@ -333,7 +333,7 @@ std::size_t TextureCache::resident_count() const {
 
 void TextureCache::end_frame() {
   // Over the budget: the least recently used go first, never one used this frame.
-  while (bytes_ > kBudgetBytes) {
+  while (bytes_ > budget_) {
     Entry* oldest = nullptr;
     for (auto& [path, e] : images_)
       if (e.texture && !e.stand_in && e.last_use != frame_ && (!oldest || e.last_use < oldest->last_use))

@@ -35,6 +35,8 @@
 #include "game/TableContent/TableContent.h"
 #include "game/TrackedRef.h"
 #include "game/figures/CustomerFigure.h"
+#include "game/Globals.h"
+#include "game/Services.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {
@@ -115,6 +117,10 @@ fw::Control* area_panel(fw::Control& area, const std::string& caption) {
   image(area, "Panel", kShop + "area_panel.png", {{0, 0}, area.size()});
   label(area, "Caption", caption, {18, 6, area.size().x - 36, 34}, type::small, palette::cream);
   return &area;
+}
+
+std::string pour_caption() {
+  return assists().tap_to_pour ? "SOUPS  ·  tap to pour" : "SOUPS  ·  hold to pour";
 }
 
 // Keys of a Vec2 track that walks from `from` to `to` in `length` seconds with a step bob.
@@ -375,7 +381,12 @@ std::unique_ptr<fw::Node> build_table() {
   auto* sauces = body->add_child(std::make_unique<IngredientArea>(
       "SauceArea", "Sauce", "game/SauceButton", "Grid", IngredientArea::Placement::Grid, true));
   sauces->set_rect({456, 24, 560, 272});
-  area_panel(*sauces, "SOUPS  ·  hold to pour");
+  area_panel(*sauces, pour_caption());
+  // The caption follows the tap-to-pour assist, which can change with the table on screen.
+  if (Services::running() && globals().ASSISTS) {
+    auto* caption = sauces->find_as<fw::Label>("Caption");
+    globals().ASSISTS->changed.connect([caption] { caption->set_text(pour_caption()); }, caption);
+  }
   auto* sauce_grid = sauces->add<fw::GridContainer>("Grid", 5);
   sauce_grid->set_rect({16, 44, 528, 224});
   sauce_grid->set_h_separation(12.0);

@@ -219,6 +219,8 @@ void WindowedBackend::update_letterbox() {
   output_box_ = Letterbox({static_cast<double>(ow), static_cast<double>(oh)}, kCanvas);
   window_box_ = Letterbox({static_cast<double>(ww), static_cast<double>(wh)}, kCanvas);
   set_framebuffer_bytes(static_cast<std::int64_t>(ow) * oh * 4);
+  // The stretched copies are as large as the output draws them.
+  if (canvas_) canvas_->scaled().set_budget(ScaledTextures::budget_for(ow, oh));
 }
 
 double WindowedBackend::now() {
@@ -395,7 +397,7 @@ void WindowedBackend::draw_software(bool whole) {
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (whole) partial_.invalidate();
   const std::vector<PixelBox>& boxes =
-      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh);
+      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_);
   canvas_->end_frame();
   if (boxes.empty()) {
     // The commands changed but not a pixel they draw (a move of a hundredth of a pixel).

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "framework/render/Canvas.h"
 
@@ -23,7 +24,8 @@ class AssetMetrics : public Metrics {
   static Vec2 png_size(const std::string& file);
 
  private:
-  mutable std::map<std::string, Vec2, std::less<>> sizes_;
+  // Looked up by every image drawn, every frame: hashed, not compared along the shared prefix.
+  mutable std::unordered_map<std::string, Vec2> sizes_;
   // Layout measures the same labels every frame; shaping them again each time is wasted.
   mutable std::map<std::string, Vec2, std::less<>> text_sizes_;
 };

@@ -29,19 +29,33 @@ bool DisplayList::Command::operator==(const Command& o) const {
   return true;
 }
 
+bool DisplayList::operator==(const DisplayList& other) const {
+  if (count_ != other.count_) return false;
+  for (std::size_t i = 0; i < count_; ++i)
+    if (!(commands_[i] == other.commands_[i])) return false;
+  return true;
+}
+
 DisplayList::Command& DisplayList::add(Kind kind) {
-  Command& c = commands_.emplace_back();
+  if (count_ == commands_.size()) commands_.emplace_back();
+  Command& c = commands_[count_++];
+  // Every field back to its default, keeping the storage of the text and the gradient.
   c.kind = kind;
   c.transform = transform_;
   c.modulate = modulate_;
+  c.rect = {};
+  c.a = c.b = 0;
+  c.color = {};
+  c.text.clear();
+  c.src.reset();
+  c.gradient_width = 0;
+  c.vertical = false;
   return c;
 }
 
-void DisplayList::clear() { commands_.clear(); }
-
 void DisplayList::texture_paths(std::vector<const std::string*>& out) const {
-  for (const Command& c : commands_)
-    if (c.kind == Kind::Texture) out.push_back(&c.text);
+  for (std::size_t i = 0; i < count_; ++i)
+    if (commands_[i].kind == Kind::Texture) out.push_back(&commands_[i].text);
 }
 
 void DisplayList::fill_rect(const Rect2& rect, const Color& color) {
@@ -111,7 +125,7 @@ void DisplayList::push_clip(const Rect2& rect) {
 void DisplayList::pop_clip() { add(Kind::Unclip); }
 
 void DisplayList::replay(Canvas& target) const {
-  for (std::size_t i = 0; i < commands_.size(); ++i) replay_command(i, target);
+  for (std::size_t i = 0; i < count_; ++i) replay_command(i, target);
 }
 
 void DisplayList::replay_command(std::size_t index, Canvas& target) const {

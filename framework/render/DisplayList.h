@@ -35,11 +35,17 @@ class DisplayList : public Canvas {
   bool is_clip(std::size_t index) const {
     return commands_[index].kind == Kind::Clip || commands_[index].kind == Kind::Unclip;
   }
-  void clear();
+  // Whether command `index` is the same here and as command `index` of `other`.
+  bool same_command(std::size_t index, const DisplayList& other) const {
+    return index < count_ && index < other.count_ && commands_[index] == other.commands_[index];
+  }
+  // Empties the list. The commands' storage (their texts and gradients) is kept and written
+  // over by the next frame's, so recording a frame allocates nothing once the lists are warm.
+  void clear() { count_ = 0; }
   // The resource paths of the images drawn, in order (appended to `out`).
   void texture_paths(std::vector<const std::string*>& out) const;
-  std::size_t size() const { return commands_.size(); }
-  bool operator==(const DisplayList& other) const { return commands_ == other.commands_; }
+  std::size_t size() const { return count_; }
+  bool operator==(const DisplayList& other) const;
 
  private:
   enum class Kind { Rect, Rounded, Stroke, Circle, Line, Texture, Gradient, Text, Clip, Unclip };
@@ -60,7 +66,8 @@ class DisplayList : public Canvas {
   };
   Command& add(Kind kind);
 
-  std::vector<Command> commands_;
+  std::vector<Command> commands_;  // the first `count_` are this frame's
+  std::size_t count_ = 0;
 };
 
 }  // namespace fw

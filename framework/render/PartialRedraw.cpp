@@ -7,12 +7,14 @@ namespace fw {
 
 const std::vector<PixelBox>& PartialRedraw::draw(SdlCanvas& canvas, const DisplayList& list,
                                                  const Transform2D& view, const Color& clear, int width,
-                                                 int height) {
+                                                 int height, const DisplayList* previous) {
   after_.clear();
-  canvas.probe(list, view, after_);
   const PixelBox output{0, 0, width, height};
   const bool whole =
       !valid_ || width != width_ || height != height_ || !(view == view_) || !(clear == clear_);
+  // The last frame's footprints hold under the same view only.
+  const bool same_view = valid_ && view == view_;
+  canvas.probe(list, view, after_, same_view && previous ? ProbedList{previous, &before_} : ProbedList{});
   if (whole)
     drawn_.assign(1, output);
   else

@@ -23,8 +23,11 @@ class PartialRedraw {
   // `width` x `height` output of `canvas`, and returns the rectangles drawn: none when
   // nothing changed, the whole output when everything was drawn. The caller ends the frame
   // (`SdlCanvas::end_frame`) and presents the rectangles.
+  // `previous`, when given, is the list of the last frame drawn here: the commands the same as
+  // there keep their footprints without being probed again.
   const std::vector<PixelBox>& draw(SdlCanvas& canvas, const DisplayList& list, const Transform2D& view,
-                                    const Color& clear, int width, int height);
+                                    const Color& clear, int width, int height,
+                                    const DisplayList* previous = nullptr);
   // The output lost its pixels (a new window surface, an expose): the next frame is drawn whole.
   void invalidate() { valid_ = false; }
   // Whether the last frame was drawn whole.

@@ -70,6 +70,14 @@ class ScaledTextures {
   void clear();
   void set_budget(std::int64_t bytes) { budget_ = bytes; }
   std::int64_t budget() const { return budget_; }
+  // The budget for an output of `width` x `height` pixels: the copies a screen draws grow with
+  // the output's area (a little over two outputs' worth on the shop), so a fixed budget that
+  // holds them at 1280x720 would drop and remake them every frame on a larger screen. Two and
+  // a half outputs, never below `kBudgetBytes`.
+  static std::int64_t budget_for(int width, int height) {
+    const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4 * 5 / 2;
+    return wanted > kBudgetBytes ? wanted : kBudgetBytes;
+  }
 
   std::size_t size() const { return copies_.size(); }
   std::int64_t bytes() const { return bytes_; }

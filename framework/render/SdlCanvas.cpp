@@ -160,7 +160,8 @@ void SdlCanvas::preload(const DisplayList& list) {
   textures_.preload(paths);
 }
 
-void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out) {
+void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
+                      ProbedList previous) {
   preload(list);
   const Transform2D keep_view = view_;
   view_ = view;
@@ -170,7 +171,19 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   base_clips_ = clips_.size();
   probing_ = true;
   out.reserve(out.size() + list.size());
+  // Most of a frame is what the last one drew: the same command at the same place, under the
+  // same clips (every clip command before it the same), touches the same pixels the same way.
+  // Once a clip differs, the clips of everything after it may, so the rest is probed.
+  bool reuse = previous.list && previous.footprints;
+  reused_ = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    const bool same = reuse && i < previous.footprints->size() && list.same_command(i, *previous.list);
+    if (list.is_clip(i) && !same) reuse = false;
+    if (same && !list.is_clip(i)) {
+      out.push_back((*previous.footprints)[i]);
+      ++reused_;
+      continue;
+    }
     probe_box_ = {};
     probe_hash_ = {};
     list.replay_command(i, *this);

@@ -26,6 +26,12 @@ namespace fw {
 
 class DisplayList;
 
+// A display list probed before, with its footprints (`SdlCanvas::probe`).
+struct ProbedList {
+  const DisplayList* list = nullptr;
+  const std::vector<Footprint>* footprints = nullptr;
+};
+
 class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer);
@@ -57,7 +63,12 @@ class SdlCanvas : public Canvas {
   // One footprint per command of `list` drawn under `view`, appended to `out`: the pixels it
   // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing;
   // images and text are loaded and rasterised as drawing would. Between frames only.
-  void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out);
+  // With `previous` (a list probed under the same view, and its footprints), a command the
+  // same as the one at its place there, under the same clips, keeps its footprint unprobed.
+  void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
+             ProbedList previous = {});
+  // Commands whose footprints the last `probe` took over from the previous list.
+  std::size_t reused_footprints() const { return reused_; }
   // Decodes the images `list` draws that are not loaded yet, several at once.
   void preload(const DisplayList& list);
 
@@ -138,6 +149,7 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
+  std::size_t reused_ = 0;
   PixelBox probe_box_;
   SignatureHash probe_hash_;
   std::vector<SDL_Vertex> verts_;

@@ -35,6 +35,11 @@ class Animation {
   bool loop() const { return loop_; }
   void set_loop(bool loop) { loop_ = loop; }
 
+  // A rate asked each frame the animation plays, multiplying the player's speed (a setting that
+  // makes some animations quicker, say). None plays at the player's speed.
+  void set_pace(std::function<double()> pace) { pace_ = std::move(pace); }
+  double pace() const { return pace_ ? pace_() : 1.0; }
+
   // A value track: keys of (time, value), sorted here. Linear interpolation works for double,
   // Vec2 and Color; other types (bool, int, text) always step, whatever the mode: each key's
   // value holds until the next key's time. With a target, the track does
@@ -126,6 +131,7 @@ class Animation {
     std::weak_ptr<void> target;
   };
 
+  std::function<double()> pace_;
   double length_;
   bool loop_;
   std::vector<std::shared_ptr<Track>> tracks_;

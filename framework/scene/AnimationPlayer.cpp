@@ -94,7 +94,7 @@ void AnimationPlayer::ready() {
 }
 
 void AnimationPlayer::tick(double dt) {
-  if (playing_) step(dt * speed_scale_ * speed_);
+  if (playing_) step(dt * speed_scale_ * speed_ * (current_ ? current_->pace() : 1.0));
 }
 
 void AnimationPlayer::step(double delta) {

@@ -62,11 +62,23 @@ class Node2D : public CanvasItem {
   using CanvasItem::CanvasItem;
 
   Vec2 position() const { return position_; }
-  void set_position(Vec2 p) { position_ = p; }
+  void set_position(Vec2 p) {
+    if (p == position_) return;
+    position_ = p;
+    touch_geometry();
+  }
   double rotation() const { return rotation_; }
-  void set_rotation(double radians) { rotation_ = radians; }
+  void set_rotation(double radians) {
+    if (radians == rotation_) return;
+    rotation_ = radians;
+    touch_geometry();
+  }
   Vec2 scale() const { return scale_; }
-  void set_scale(Vec2 s) { scale_ = s; }
+  void set_scale(Vec2 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    touch_geometry();
+  }
 
   Vec2 global_position() const { return global_transform().origin(); }
   void set_global_position(Vec2 p);
@@ -101,7 +113,11 @@ class CanvasLayer : public Node {
     touch_drawing();
   }
   Vec2 offset() const { return offset_; }
-  void set_offset(Vec2 o) { offset_ = o; }
+  void set_offset(Vec2 o) {
+    if (o == offset_) return;
+    offset_ = o;
+    touch_geometry();
+  }
   Transform2D transform() const { return Transform2D::translation(offset_); }
 
  private:

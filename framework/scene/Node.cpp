@@ -10,11 +10,17 @@ namespace fw {
 namespace {
 std::size_t g_live_nodes = 0;
 std::uint64_t g_drawing_version = 1;
+std::uint64_t g_geometry_version = 1;
+std::uint64_t g_processing_version = 1;
 }  // namespace
 
 std::size_t Node::live_count() { return g_live_nodes; }
 std::uint64_t Node::drawing_version() { return g_drawing_version; }
 void Node::touch_drawing() { ++g_drawing_version; }
+std::uint64_t Node::geometry_version() { return g_geometry_version; }
+void Node::touch_geometry() { ++g_geometry_version; }
+std::uint64_t Node::processing_version() { return g_processing_version; }
+void Node::touch_processing() { ++g_processing_version; }
 
 Node::Node(std::string name) : name_(std::move(name)) { ++g_live_nodes; }
 

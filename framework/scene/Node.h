@@ -118,14 +118,27 @@ class Node : public Trackable {
   bool is_queued_for_deletion() const { return dying_; }
 
   // --- processing ---
-  void set_pause_mode(PauseMode mode) { pause_mode_ = mode; }
+  void set_pause_mode(PauseMode mode) {
+    if (mode == pause_mode_) return;
+    pause_mode_ = mode;
+    touch_processing();
+    touch_geometry();  // whether the controls under it take the pointer
+  }
   PauseMode pause_mode() const { return pause_mode_; }
   // False while the tree is paused and this node is pausable, and once it is queued for
   // deletion.
   bool can_process() const;
-  void set_process(bool on) { process_on_ = on; }
+  void set_process(bool on) {
+    if (on == process_on_) return;
+    process_on_ = on;
+    touch_processing();
+  }
   bool is_processing() const { return process_on_; }
-  void set_fixed_process(bool on) { fixed_on_ = on; }
+  void set_fixed_process(bool on) {
+    if (on == fixed_on_) return;
+    fixed_on_ = on;
+    touch_processing();
+  }
   bool is_fixed_processing() const { return fixed_on_; }
 
   // --- hooks, overridden by scripts ---
@@ -152,6 +165,14 @@ class Node : public Trackable {
   // out, moved or deleted, and (through `touch_drawing`) visibility, z index and layers.
   static std::uint64_t drawing_version();
   static void touch_drawing();
+  // Changes with every change of a position, size, scale, rotation, pivot or mouse filter: with
+  // the drawing version, what decides which control lies under a resting pointer.
+  static std::uint64_t geometry_version();
+  static void touch_geometry();
+  // Changes when a node starts or stops processing or changes its pause mode: with the
+  // drawing version, what decides which nodes a frame's phases run.
+  static std::uint64_t processing_version();
+  static void touch_processing();
 
  protected:
   void add_kind(std::uint32_t kind) { kinds_ |= kind; }

@@ -124,8 +124,7 @@ void SceneTree::flush_input() {
   for (const InputEvent& e : events) {
     input_map_.feed(e);
     input_handled_ = false;
-    snapshot_.clear();
-    collect(root_.get(), true, false);
+    gather(false);
     run_snapshot([&](Node* n) {
       if (!input_handled_ && n->can_process()) n->input(e);
     });
@@ -150,14 +149,29 @@ void SceneTree::collect(Node* node, bool parent_can_run, bool fixed) {
   for (const auto& c : node->children_) collect(c.get(), can_run, fixed);
 }
 
+void SceneTree::gather(bool fixed) {
+  PhaseNodes& p = phase_nodes_[fixed ? 1 : 0];
+  const std::uint64_t drawing = Node::drawing_version(), processing = Node::processing_version();
+  if (!p.valid || p.drawing != drawing || p.processing != processing || p.paused != paused_) {
+    snapshot_.clear();
+    collect(root_.get(), true, fixed);
+    p.nodes = snapshot_;
+    p.valid = true;
+    p.drawing = drawing;
+    p.processing = processing;
+    p.paused = paused_;
+    return;
+  }
+  snapshot_ = p.nodes;
+}
+
 void SceneTree::run_fixed(double scaled) {
   fixed_accum_ += scaled;
   int steps = 0;
   while (fixed_accum_ + 1e-9 >= kFixedStep && steps < kMaxFixedSteps) {
     fixed_accum_ -= kFixedStep;
     ++steps;
-    snapshot_.clear();
-    collect(root_.get(), true, true);
+    gather(true);
     run_snapshot([](Node* n) {
       if (!n->dying_) n->fixed_process(kFixedStep);
     });
@@ -167,8 +181,7 @@ void SceneTree::run_fixed(double scaled) {
 }
 
 void SceneTree::run_process(double scaled) {
-  snapshot_.clear();
-  collect(root_.get(), true, false);
+  gather(false);
   run_snapshot([scaled](Node* n) {
     if (!n->dying_) n->process(scaled);
   });

@@ -117,6 +117,8 @@ class SceneTree {
   void apply_pending_scene();
   void replace_scene(std::unique_ptr<Node> scene, std::string id);
   void collect(Node* node, bool parent_can_run, bool fixed);
+  // Fills the snapshot with the nodes that run `process` (or `fixed_process`), in tree order.
+  void gather(bool fixed);
   void strike_from_snapshot(Node* node);
 
   std::unique_ptr<Node> root_;
@@ -141,6 +143,15 @@ class SceneTree {
   std::vector<Node*> animations_;
   std::vector<Node*> tweens_;
   std::vector<Node*> snapshot_;  // the nodes of the phase being run
+  // The nodes each kind of phase ran last, kept while the tree, what processes and the pause
+  // are as they were then: most frames change none of them, so the tree is not walked again.
+  struct PhaseNodes {
+    bool valid = false;
+    std::uint64_t drawing = 0, processing = 0;
+    bool paused = false;
+    std::vector<Node*> nodes;
+  };
+  PhaseNodes phase_nodes_[2];  // process, fixed_process
 
   std::vector<Deferred> deferred_;
   std::vector<std::pair<Node*, std::weak_ptr<void>>> deletions_;

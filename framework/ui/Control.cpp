@@ -40,6 +40,7 @@ void Control::set_size(Vec2 s) {
   s = {std::max(s.x, m.x), std::max(s.y, m.y)};
   if (s == size_) return;
   size_ = s;
+  touch_geometry();
   size_changed();
   resized.emit();
 }

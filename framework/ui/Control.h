@@ -40,7 +40,11 @@ class Control : public CanvasItem {
 
   // --- rectangle and transform ---
   Vec2 position() const { return position_; }
-  void set_position(Vec2 p) { position_ = p; }
+  void set_position(Vec2 p) {
+    if (p == position_) return;
+    position_ = p;
+    touch_geometry();
+  }
   Vec2 size() const { return size_; }
   // The size is the one asked for here, grown to the combined minimum size when that is
   // larger; it follows the minimum both ways, never below the size asked for.
@@ -58,12 +62,24 @@ class Control : public CanvasItem {
   Vec2 combined_minimum_size() const;
 
   Vec2 scale() const { return scale_; }
-  void set_scale(Vec2 s) { scale_ = s; }
+  void set_scale(Vec2 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    touch_geometry();
+  }
   double rotation() const { return rotation_; }
-  void set_rotation(double radians) { rotation_ = radians; }
+  void set_rotation(double radians) {
+    if (radians == rotation_) return;
+    rotation_ = radians;
+    touch_geometry();
+  }
   // The point (local, from the top-left) that scale and rotation turn around.
   Vec2 pivot_offset() const { return pivot_; }
-  void set_pivot_offset(Vec2 p) { pivot_ = p; }
+  void set_pivot_offset(Vec2 p) {
+    if (p == pivot_) return;
+    pivot_ = p;
+    touch_geometry();
+  }
   Transform2D local_transform() const override;
 
   Vec2 global_position() const { return global_transform().origin(); }
@@ -91,7 +107,11 @@ class Control : public CanvasItem {
 
   // --- pointer and focus ---
   MouseFilter mouse_filter() const { return mouse_filter_; }
-  void set_mouse_filter(MouseFilter f) { mouse_filter_ = f; }
+  void set_mouse_filter(MouseFilter f) {
+    if (f == mouse_filter_) return;
+    mouse_filter_ = f;
+    touch_geometry();
+  }
   FocusMode focus_mode() const { return focus_mode_; }
   void set_focus_mode(FocusMode m);
   bool is_hovered() const { return hovered_; }

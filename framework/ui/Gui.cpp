@@ -199,6 +199,14 @@ void Gui::key_or_text(const InputEvent& e) {
 // --- hover and focus ---
 
 void Gui::update_hover() {
+  // A resting pointer over a still picture hovers what it did: the test is redone only when
+  // the pointer moved, a press began or ended, or something moved, appeared or went away.
+  update_layout(tree_.root());
+  const HoverInputs now{
+      pointer_,      pointer_known_, mouse_focus_, Node::drawing_version(), Node::geometry_version(),
+      tree_.paused()};
+  if (last_hover_ == now) return;
+  last_hover_ = now;
   Control* c = nullptr;
   if (pointer_known_) {
     if (mouse_focus_)

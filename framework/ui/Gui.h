@@ -132,6 +132,16 @@ class Gui : public GuiInputHandler {
   Vec2 pointer_;
   bool pointer_known_ = false;
   Press press_;
+  // What the last hover test saw; the same again gives the same answer, so it is not redone.
+  struct HoverInputs {
+    Vec2 pointer;
+    bool pointer_known = false;
+    const Control* mouse_focus = nullptr;
+    std::uint64_t drawing = 0, geometry = 0;
+    bool paused = false;
+    bool operator==(const HoverInputs&) const = default;
+  };
+  std::optional<HoverInputs> last_hover_;
 
   bool dragging_ = false;
   Value drag_data_;

@@ -14,12 +14,14 @@ TextureButton::TextureButton(std::string name, std::string normal) : BaseButton(
 void TextureButton::set_texture_normal(std::string path) {
   if (path == normal_) return;
   normal_ = std::move(path);
+  touch_geometry();  // the click mask maps through the normal image
   update_minimum_size();
 }
 
 void TextureButton::set_expand(bool on) {
   if (on == expand_) return;
   expand_ = on;
+  touch_geometry();
   update_minimum_size();
 }
 

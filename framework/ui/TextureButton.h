@@ -29,16 +29,28 @@ class TextureButton : public BaseButton {
 
   // Pixels of the normal image that take clicks (empty = the whole rectangle).
   const BitMask& click_mask() const { return mask_; }
-  void set_click_mask(BitMask mask) { mask_ = std::move(mask); }
+  void set_click_mask(BitMask mask) {
+    mask_ = std::move(mask);
+    touch_geometry();
+  }
 
   // With `expand` the images fill the rectangle by the stretch mode; without it the minimum
   // size is the normal image's size.
   bool expand() const { return expand_; }
   void set_expand(bool on);
   StretchMode stretch_mode() const { return stretch_; }
-  void set_stretch_mode(StretchMode m) { stretch_ = m; }
-  void set_flip_h(bool on) { flip_h_ = on; }
-  void set_flip_v(bool on) { flip_v_ = on; }
+  void set_stretch_mode(StretchMode m) {
+    stretch_ = m;
+    touch_geometry();
+  }
+  void set_flip_h(bool on) {
+    flip_h_ = on;
+    touch_geometry();
+  }
+  void set_flip_v(bool on) {
+    flip_v_ = on;
+    touch_geometry();
+  }
 
   bool has_point(Vec2 local) const override;
   Vec2 get_minimum_size() const override;

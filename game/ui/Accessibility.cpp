@@ -59,10 +59,7 @@ void Accessibility::open() {
     root_->set_modal(true);
   }
   if (!boxes_.empty() && boxes_.front()) boxes_.front()->grab_focus();
-  if (anim_) {
-    anim_->set_speed_scale(assists().fade_speed());
-    anim_->play("intro");
-  }
+  if (anim_) anim_->play("intro");
 }
 
 void Accessibility::close() {
@@ -70,7 +67,6 @@ void Accessibility::close() {
   showing_ = false;
   if (root_) root_->set_modal(false);
   if (anim_) {
-    anim_->set_speed_scale(assists().fade_speed());
     anim_->play_backwards("intro");
   } else if (root_) {
     root_->hide();

@@ -1,4 +1,5 @@
 #include "game/ui/DialogLook.h"
+#include "game/system/Assists.h"
 
 #include "framework/render/Canvas.h"
 #include "framework/ui/Button.h"
@@ -95,6 +96,8 @@ void take_keyboard(fw::Control* c) {
 
 fw::Animation intro(fw::Control* veil, fw::Control* card, double length) {
   fw::Animation a(length);
+  // Reduced motion opens and closes every dialog quicker.
+  a.set_pace([] { return assists().fade_speed(); });
   if (veil)
     a.track<fw::Color>([veil](const fw::Color& c) { veil->set_modulate(c); },
                        {{0.0, {1, 1, 1, 0}}, {length * 0.6, {1, 1, 1, 1}}}, fw::Interpolation::Linear, veil);

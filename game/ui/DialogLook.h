@@ -42,7 +42,7 @@ fw::Button* button(fw::Control& parent, const char* name, const std::string& cap
 // is using the keyboard, quietly otherwise (the next key then starts from there).
 void take_keyboard(fw::Control* c);
 // The opening animation: `veil` fades in (may be null) and `card` scales up from 0.86 with a
-// small overshoot. Backwards it closes.
+// small overshoot. Backwards it closes. It runs twice as fast under reduced motion.
 fw::Animation intro(fw::Control* veil, fw::Control* card, double length = 0.28);
 
 }  // namespace game::look

@@ -234,6 +234,16 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
          c.fill_rect(Rect2(50, 50, 280, 10), Color(0, 0, 0, 0.5));
          c.pop_clip();
        }},
+      {"a box moving inside a clip that stays, between items that stay",
+       [](int f, fw::Canvas& c) {
+         ground(c);
+         c.fill_rect(Rect2(0, 0, 384, 30), Color(0.2, 0.5, 0.2, 0.8));
+         c.push_clip(Rect2(40, 40, 200, 120));
+         c.fill_rect(Rect2(60, 60, 100, 20), Color(0.9, 0.9, 0.9, 0.6));
+         c.fill_rect(Rect2(20 + 25 * f, 90, 60, 40), Color(0.9, 0.1, 0.5, 0.9));
+         c.pop_clip();
+         c.fill_rect(Rect2(20, 170, 300, 20), Color(0, 0, 0.4, 0.7));
+       }},
       {"two overlapping items that swap places in the drawing order",
        [](int f, fw::Canvas& c) {
          ground(c);
@@ -253,38 +263,50 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
        }},
   };
   // Each view twice: the second time the piecemeal canvas lets go of every cached copy, text
-  // line and image before each frame, so whatever it draws is made again from scratch.
-  for (const bool evict : {false, true})
-    for (const fw::Transform2D& view : kViews) {
-      // One pair of surfaces for all cases (images load once); each case's first frame is whole.
-      Target piecemeal, whole;
-      for (const Case& k : cases) {
-        fw::PartialRedraw partial;
-        long long drawn = 0;
-        for (int frame = 0; frame < 6; ++frame) {
-          fw::DisplayList list;
-          k.scene(frame, list);
-          if (evict) piecemeal.canvas->drop_caches();
-          for (const PixelBox& b :
-               partial.draw(*piecemeal.canvas, list, view, kClear, Target::kW, Target::kH))
-            drawn += b.area();
-          piecemeal.canvas->end_frame();
-          SDL_RenderFlush(piecemeal.renderer);
-          whole.canvas->begin_frame(view, kClear);
-          list.replay(*whole.canvas);
-          whole.canvas->end_frame();
-          SDL_RenderFlush(whole.renderer);
-          int differ = 0, first_x = -1, first_y = -1;
-          for (int y = 0; y < Target::kH; ++y)
-            for (int x = 0; x < Target::kW; ++x)
-              if (piecemeal.row(y)[x] != whole.row(y)[x] && differ++ == 0) first_x = x, first_y = y;
-          EXPECT_EQ(differ, 0) << k.what << ", scale " << view.a << ", frame " << frame
-                               << (evict ? ", caches emptied" : "") << ": first at " << first_x << ","
-                               << first_y;
+  // line and image before each frame, so whatever it draws is made again from scratch. And
+  // each with the last frame's list handed over, as the window does (two lists recorded in
+  // turn, so a list is written over a frame it held before; the commands the same as there
+  // keep their footprints), and without.
+  for (const bool handed : {false, true})
+    for (const bool evict : {false, true})
+      for (const fw::Transform2D& view : kViews) {
+        // One pair of surfaces for all cases (images load once); each case's first frame is whole.
+        Target piecemeal, whole;
+        for (const Case& k : cases) {
+          fw::PartialRedraw partial;
+          long long drawn = 0;
+          fw::DisplayList lists[2];
+          for (int frame = 0; frame < 6; ++frame) {
+            fw::DisplayList& list = lists[frame % 2];
+            const fw::DisplayList* previous = handed && frame > 0 ? &lists[(frame + 1) % 2] : nullptr;
+            list.clear();
+            k.scene(frame, list);
+            if (evict) piecemeal.canvas->drop_caches();
+            for (const PixelBox& b :
+                 partial.draw(*piecemeal.canvas, list, view, kClear, Target::kW, Target::kH, previous))
+              drawn += b.area();
+            piecemeal.canvas->end_frame();
+            SDL_RenderFlush(piecemeal.renderer);
+            whole.canvas->begin_frame(view, kClear);
+            list.replay(*whole.canvas);
+            whole.canvas->end_frame();
+            SDL_RenderFlush(whole.renderer);
+            int differ = 0, first_x = -1, first_y = -1;
+            for (int y = 0; y < Target::kH; ++y)
+              for (int x = 0; x < Target::kW; ++x)
+                if (piecemeal.row(y)[x] != whole.row(y)[x] && differ++ == 0) first_x = x, first_y = y;
+            EXPECT_EQ(differ, 0) << k.what << ", scale " << view.a << ", frame " << frame
+                                 << (evict ? ", caches emptied" : "")
+                                 << (handed ? ", last list handed over" : "") << ": first at " << first_x
+                                 << "," << first_y;
+            if (previous) {
+              EXPECT_GT(piecemeal.canvas->reused_footprints(), 0u)
+                  << k.what << ": the ground is not probed again";
+            }
+          }
+          EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";
         }
-        EXPECT_LT(drawn, 6LL * Target::kW * Target::kH) << k.what << ": later frames are drawn in part";
       }
-    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -320,6 +321,29 @@ TEST(Render, IdleFramesRecordTheSameListAndReuseRasterisedText) {
   b.clear();
   fw::TreeRenderer::render(tree.root(), b);
   EXPECT_FALSE(a == b);
+
+  // A list written over keeps nothing of what it held: each frame below, recorded over a list
+  // that held a busier one, equals the same frame recorded into a fresh list.
+  using Record = std::function<void(fw::Canvas&)>;
+  const std::pair<const char*, Record> frames[] = {
+      {"an image drawn whole where a part of it was",
+       [](fw::Canvas& c) { c.draw_texture("assets/icon.png", Rect2(0, 0, 64, 64)); }},
+      {"a plain box where a rounded, tinted one was",
+       [](fw::Canvas& c) { c.fill_rect(Rect2(0, 0, 64, 64), Color(1, 0, 0)); }},
+      {"fewer commands", [](fw::Canvas&) {}},
+  };
+  for (const auto& [what, record] : frames) {
+    fw::DisplayList reused, fresh;
+    reused.set_modulate(Color(1, 1, 1, 0.5));
+    reused.draw_texture("assets/icon.png", Rect2(0, 0, 64, 64), Color(1, 0, 0), Rect2(8, 8, 16, 16));
+    reused.fill_rounded_rect(Rect2(0, 0, 64, 64), 9, Color(0, 0, 1));
+    reused.draw_text("Miso", {3, 3}, fw::TextStyle{});
+    reused.clear();
+    reused.set_modulate({});
+    record(reused);
+    record(fresh);
+    EXPECT_TRUE(reused == fresh) << what;
+  }
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 128, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);

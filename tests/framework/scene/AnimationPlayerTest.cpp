@@ -105,6 +105,20 @@ TEST_F(AnimFixture, StopHaltsAndTimeScaleSpeedsUp) {
   EXPECT_EQ(events.back(), "end fade");
 }
 
+TEST_F(AnimFixture, AnAnimationsPaceIsAskedEveryFrame) {
+  double pace = 2.0;
+  player->animation("fade")->set_pace([&pace] { return pace; });
+  player->play("fade");
+  run(15);  // a quarter second at twice the speed
+  EXPECT_NEAR(value, 5.0, 0.2);
+  pace = 1.0;  // the setting changes while it plays
+  run(15);
+  EXPECT_NEAR(value, 7.5, 0.2);
+  player->play("other");  // another animation keeps the player's own speed
+  run(15);
+  EXPECT_NEAR(value, 150.0, 4.0);
+}
+
 TEST_F(AnimFixture, FinishedHandlerMayChainAnotherAnimation) {
   player->animation_finished.connect([this](const std::string& n) {
     if (n == "fade") player->play("other");

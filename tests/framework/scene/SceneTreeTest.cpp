@@ -214,6 +214,40 @@ TEST(SceneTree, PauseModesAndTimeScale) {
   EXPECT_TRUE(dialog_timer->is_stopped());
 }
 
+TEST(SceneTree, WhatRunsFollowsEveryChangeFromTheNextFrame) {
+  // The nodes a frame runs are kept from frame to frame; each change below must show in the
+  // frame after it.
+  fw::SceneTree tree;
+  std::vector<std::string> j;
+  auto* a = tree.root()->add<Probe>("A", &j);
+  auto* b = tree.root()->add<Probe>("B", &j);
+  auto run = [&] {
+    j.clear();
+    tree.frame(kDt);
+    return j;
+  };
+  using Ran = std::vector<std::string>;
+  EXPECT_EQ(run(), (Ran{"fixed A", "fixed B", "process A", "process B"}));
+  EXPECT_EQ(run(), (Ran{"fixed A", "fixed B", "process A", "process B"})) << "nothing changed";
+  a->set_process(false);
+  EXPECT_EQ(run(), (Ran{"fixed A", "fixed B", "process B"}));
+  b->set_fixed_process(false);
+  EXPECT_EQ(run(), (Ran{"fixed A", "process B"}));
+  a->set_process(true);
+  b->set_fixed_process(true);
+  b->add<Probe>("C", &j);
+  EXPECT_EQ(run(), (Ran{"fixed A", "fixed B", "fixed C", "process A", "process B", "process C"}));
+  tree.set_paused(true);
+  b->set_pause_mode(fw::PauseMode::Always);
+  EXPECT_EQ(run(), (Ran{"fixed B", "fixed C", "process B", "process C"}));
+  b->set_pause_mode(fw::PauseMode::Inherit);
+  EXPECT_EQ(run(), Ran{});
+  tree.set_paused(false);
+  b->queue_free();
+  EXPECT_EQ(run(), (Ran{"fixed A", "process A", "exit C", "exit B"}));
+  EXPECT_EQ(run(), (Ran{"fixed A", "process A"}));
+}
+
 TEST(Timer, RepeatsPausesAndStops) {
   fw::SceneTree tree;
   auto* t = tree.root()->add<fw::Timer>("T", 0.1, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "GuiFixture.h"
@@ -70,6 +71,77 @@ TEST_F(HitTest, IgnoreLetsThePointerThroughPassBubblesToTheParent) {
   badge->set_mouse_filter(fw::MouseFilter::Stop);
   click({20, 20});
   EXPECT_EQ(presses, 2);
+}
+
+// Counts how often the hover test asks it whether the pointer is on it.
+struct CountingBox : fw::ColorRect {
+  using fw::ColorRect::ColorRect;
+  mutable int asked = 0;
+  bool has_point(fw::Vec2 local) const override {
+    ++asked;
+    return fw::ColorRect::has_point(local);
+  }
+};
+
+TEST_F(HitTest, ARestingPointerHoversWhatComesUnderItAndIsNotTestedOverAStillScreen) {
+  fw::Node* root = tree.root();
+  auto* under = root->add<CountingBox>("Under");
+  under->set_rect({0, 0, 100, 100});
+  auto* other = root->add<CountingBox>("Other");
+  other->set_rect({200, 0, 100, 100});
+  move({50, 50});
+  EXPECT_EQ(gui.hovered(), under);
+  const int asked = under->asked;
+  frame(30);
+  EXPECT_EQ(under->asked, asked) << "nothing moved: the answer is the one already known";
+
+  // Each change below brings a different control under the resting pointer.
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    const char* hovered;
+  };
+  auto* holder = root->add<fw::Node2D>("Holder");
+  holder->set_position({500, 0});
+  auto* carried = holder->add<CountingBox>("Carried");
+  carried->set_rect({0, 0, 100, 100});
+  const Change changes[] = {
+      {"a control moves under it",
+       [&] {
+         other->set_position({0, 0});
+       },
+       "Other"},
+      {"the control on top is made smaller",
+       [&] {
+         other->set_size({10, 10});
+       },
+       "Under"},
+      {"the one on top grows again",
+       [&] {
+         other->set_size({100, 100});
+       },
+       "Other"},
+      {"it lets the pointer through", [&] { other->set_mouse_filter(fw::MouseFilter::Ignore); }, "Under"},
+      {"it takes it again", [&] { other->set_mouse_filter(fw::MouseFilter::Stop); }, "Other"},
+      {"the one beneath is drawn on top", [&] { under->set_z_index(1); }, "Under"},
+      {"it is hidden", [&] { under->hide(); }, "Other"},
+      {"a node that is no control carries one under it",
+       [&] {
+         holder->set_position({0, 0});
+       },
+       "Carried"},
+      {"that node is scaled away from it",
+       [&] {
+         holder->set_scale({0.1, 0.1});
+       },
+       "Other"},
+      {"the control left under it goes away", [&] { other->queue_free(); }, "none"},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    frame();
+    EXPECT_EQ(gui.hovered() ? gui.hovered()->name() : "none", c.hovered) << c.what;
+  }
 }
 
 TEST_F(HitTest, ControlsInsideAScaledMovedRotatedParent) {

@@ -11,6 +11,7 @@
 #include "framework/render/TreeRenderer.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/Timer.h"
+#include "framework/ui/Label.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/TextureRect.h"
 #include "game/DragNDropPanel.h"
@@ -295,7 +296,11 @@ TEST_F(TableTest, TheTabStaysPutSoASecondClickNeverLandsOnTheTable) {
 // The assists change how a control is worked, never what it does: the same one unit a frame,
 // the same pot.
 TEST_F(TableTest, TapToPourStartsWithOnePressAndStopsWithTheNext) {
+  auto* caption = table->find_as<fw::Label>("Body/SauceArea/Caption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), "SOUPS  ·  hold to pour");
   game::set_assist("tap_to_pour", true);
+  EXPECT_EQ(caption->text(), "SOUPS  ·  tap to pour");
   game::IngredientButton* dashi = button("Sauce_dashi_stock");
   game::IngredientButton* chicken = button("Sauce_chicken_stock");
   seconds(1);

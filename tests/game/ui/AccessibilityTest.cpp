@@ -78,5 +78,23 @@ TEST_F(AccessibilityTest, EachTickTurnsItsAssistOnAndTheRecordKeepsIt) {
   EXPECT_FALSE(page->showing());
 }
 
+TEST_F(AccessibilityTest, ReducedMotionOpensDialogsInHalfTheTime) {
+  auto* card = page->find_as<fw::Control>("Root/Panel");
+  ASSERT_NE(card, nullptr);
+  struct Case {
+    bool reduced;
+    bool open_after_9_frames;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.reduced ? "reduced motion" : "full motion");
+    game::set_assist("reduced_motion", c.reduced);
+    page->open();
+    frames(9);  // 0.15 s of the 0.28 s opening
+    EXPECT_EQ(card->scale().x == 1.0, c.open_after_9_frames) << card->scale().x;
+    page->close();
+    seconds(0.5);
+  }
+}
+
 }  // namespace
 }  // namespace gametest

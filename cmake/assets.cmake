@@ -58,6 +58,23 @@ add_custom_command(OUTPUT ${rc_sound_outputs}
   DEPENDS rc_sfx COMMENT "Synthesising the sound effects" VERBATIM)
 list(APPEND rc_asset_outputs ${rc_sound_outputs})
 
+# The music loops, composed by our own tool and played through a General MIDI soundfont from
+# the Debian packages (timgm6mb-soundfont, else the system's default one).
+pkg_check_modules(MUSIC_LIBS REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbis ogg)
+find_file(RC_SOUNDFONT NAMES TimGM6mb.sf2 default-GM.sf2 FluidR3_GM.sf2
+  PATHS /usr/share/sounds/sf2 /usr/share/soundfonts NO_DEFAULT_PATH)
+if(NOT RC_SOUNDFONT)
+  message(FATAL_ERROR "No General MIDI soundfont found: install timgm6mb-soundfont")
+endif()
+add_executable(rc_music tools/music_render.cpp)
+target_link_libraries(rc_music PRIVATE PkgConfig::MUSIC_LIBS)
+set(rc_music_outputs ${RC_RES_DIR}/assets/music/menu.ogg ${RC_RES_DIR}/assets/music/shop.ogg)
+add_custom_command(OUTPUT ${rc_music_outputs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${RC_RES_DIR}/assets/music
+  COMMAND rc_music ${RC_SOUNDFONT} ${RC_RES_DIR}/assets/music
+  DEPENDS rc_music ${RC_SOUNDFONT} COMMENT "Rendering the music" VERBATIM)
+list(APPEND rc_asset_outputs ${rc_music_outputs})
+
 # The UI font: Quicksand, else Comfortaa, else DejaVu Sans, from the Debian font packages.
 set(rc_font_dirs /usr/share/fonts/truetype /usr/local/share/fonts)
 find_file(RC_FONT_REGULAR NAMES Quicksand-Medium.ttf Quicksand-Regular.ttf Comfortaa-Regular.ttf DejaVuSans.ttf
@@ -95,3 +112,7 @@ add_executable(rc_asset_check tools/asset_check.cpp)
 # The story data checker (run by the tests, and by hand on a data file).
 add_executable(story-check tools/story_check.cpp)
 target_link_libraries(story-check PRIVATE rc_game)
+
+# Halves a picture: the slide tutorial's photographs, made by scripts/tutorial-pictures.
+add_executable(picture-shrink tools/picture_shrink.cpp)
+target_link_libraries(picture-shrink PRIVATE fw_io)

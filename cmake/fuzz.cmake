@@ -23,3 +23,10 @@ foreach(src ${fuzz_srcs})
   target_link_options(${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${stem} PRIVATE fw_io fw_core)
 endforeach()
+
+# The story data reader and its checker need nothing of the game beyond the framework, so the
+# story target builds just those two files (instrumented with the target's own flags).
+if(TARGET story_data_fuzz)
+  target_sources(story_data_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/game/engine/StoryData.cpp
+                                         ${CMAKE_SOURCE_DIR}/game/engine/StoryCheck.cpp)
+endif()

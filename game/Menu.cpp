@@ -202,6 +202,8 @@ std::unique_ptr<fw::Node> Menu::build_scene(fw::SceneRegistry& registry) {
   sfx->set_stream(kHoverSound);
   sfx->set_bus("effects");
   sfx->set_volume_db(-6.0);
+  // The menu's calm tune; the shop has a livelier one.
+  self->add_child(Sound::screen_music(Sound::kMenuMusic));
 
   if (std::unique_ptr<fw::Node> slots = registry.instance(LoadMenu::kId)) {
     slots->set_name("LoadMenu");

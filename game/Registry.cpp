@@ -2,6 +2,8 @@
 
 #include "game/Menu.h"
 #include "game/ShopScenes.h"
+#include "game/SimpleWalkthrough.h"
+#include "game/Tutorial.h"
 #include "game/debug/Debug.h"
 #include "game/decision_boxes/buy_decision_box.h"
 #include "game/decision_boxes/description.h"
@@ -16,6 +18,7 @@
 #include "game/ui/patreon_popup.h"
 #include "game/TableContent/OrderScenes.h"
 #include "game/demos/MenuDemo.h"
+#include "game/demos/PanelDemo.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/intro/Intro.h"
@@ -24,6 +27,7 @@
 #include "game/engine/StoryScenes.h"
 #include "game/ui/Accessibility.h"
 #include "game/ui/MenuDialogs.h"
+#include "walkthrough/walkthrough.h"
 
 namespace game {
 
@@ -32,6 +36,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_order_scenes(registry);
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
+  PanelDemo::register_in(registry);
   register_menu_dialogs(registry);
   Intro::register_in(registry);
   Menu::register_in(registry);
@@ -40,6 +45,9 @@ void register_all(fw::SceneRegistry& registry) {
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);
   register_story_scenes(registry);
+  walkthrough::register_in(registry);
+  SimpleWalkthrough::register_in(registry);
+  Tutorial::register_in(registry);
   // Developer tools.
   Debug::register_in(registry);
   DemoTitle::register_in(registry);

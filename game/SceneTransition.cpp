@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/system/Assists.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {
@@ -18,10 +19,13 @@ SceneTransition::SceneTransition() : fw::CanvasLayer("Transition", kLayer) {
   // A close asked for while the veil is half lifted darkens on from where the veil is.
   outro.track<double>([this, ease](const double& t) { set_cover(std::max(cover_, ease(t))); },
                       {{0.0, 0.0}, {kOutroSeconds, 1.0}}, fw::Interpolation::Linear, this);
+  // Reduced motion halves both halves of the fade.
+  outro.set_pace([] { return assists().fade_speed(); });
   anim_->add_animation("outro", std::move(outro));
   fw::Animation intro(kIntroSeconds);
   intro.track<double>([this, ease](const double& t) { set_cover(1.0 - ease(t)); },
                       {{0.0, 0.0}, {kIntroSeconds, 1.0}}, fw::Interpolation::Linear, this);
+  intro.set_pace([] { return assists().fade_speed(); });
   anim_->add_animation("intro", std::move(intro));
   set_cover(0.0);
 }

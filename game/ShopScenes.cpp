@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/core/Log.h"
@@ -29,6 +30,7 @@
 #include "game/system/Save.h"
 #include "game/SpeechBox.h"
 #include "game/TableContent/IngredientArea.h"
+#include "sound/Sound.h"
 #include "game/TableContent/NoodleArea.h"
 #include "game/TableContent/Pot.h"
 #include "game/TableContent/ServingArea.h"
@@ -38,6 +40,7 @@
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/Notification.h"
 
 namespace game {
 
@@ -441,6 +444,8 @@ std::unique_ptr<fw::Node> build_table() {
     b->set_rect({s.x, 40, 220, 84});
     b->set_expand(true);
     b->set_tooltip(s.tip);
+    // The player must see when Serve is ready again: no toast covers it.
+    if (std::string_view(s.name) == "ServeBtn") b->add_tag(Notification::kKeepClearTag);
     auto* cd = b->add<fw::ProgressBar>("CDprogress");
     cd->set_rect({16, 64, 188, 12});
     cd->set_fill_color(palette::gold);
@@ -503,6 +508,8 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
   place(*hud, registry, "game/Mood", "Mood", {924, 14});
 
   image(*map, "Background", kShop + "background.png", {0, 0, 1920, 1080});
+  // The shop's own tune, livelier than the menu's.
+  map->add_child(Sound::screen_music(Sound::kShopMusic));
   // The customer is shown at kCustomerScale with her brow, the point her growth keeps in
   // place, at kCustomerBrow: between the speech bubble and the order ticket, low enough that
   // the head of the largest customer (65 bowls grown, 1.65 times her size) still clears the

@@ -16,6 +16,18 @@ Sound::Sound() : fw::Node("Sound") {
 
 void Sound::play_click() { click_->play(0.0); }
 
+std::unique_ptr<fw::AudioPlayer> Sound::screen_music(const std::string& stream) {
+  auto music = std::make_unique<fw::AudioPlayer>("Music");
+  music->set_pause_mode(fw::PauseMode::Always);
+  music->set_looping(true);
+  music->set_stream(stream);
+  music->set_bus("background");
+  // Under the effects and the click.
+  music->set_volume_db(-4.0);
+  music->set_autoplay(true);
+  return music;
+}
+
 void Sound::set_bgm(const std::string& location) {
   const fw::Value* entry = bgm_list.as_table().find(location);
   if (!entry || !entry->is_text()) return;

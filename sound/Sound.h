@@ -3,6 +3,7 @@
 // on a repeating timer.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/audio/AudioPlayer.h"
@@ -37,6 +38,13 @@ class Sound : public fw::Node {
   fw::AudioPlayer* click() const { return click_; }
   fw::AudioPlayer* bgm() const { return bgm_; }
   fw::Timer* crossfade_timer() const { return timer_; }
+
+  // The music of a screen: a player of `stream` (under assets/music/) on the "background" bus
+  // that starts with the screen, loops, goes on through the pause and fades out with its
+  // screen. Named "Music".
+  static std::unique_ptr<fw::AudioPlayer> screen_music(const std::string& stream);
+  static constexpr const char* kMenuMusic = "assets/music/menu.ogg";
+  static constexpr const char* kShopMusic = "assets/music/shop.ogg";
 
   // Plays the click from its start.
   void play_click();

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) folders.push_back(argv[i]);
   if (folders.empty()) folders = {"game", "main", "walkthrough", "sound", "animation"};
 
-  const std::regex literal(R"re("(assets/[^"\\]+\.(png|wav)|game/engine/story/[^"\\]+\.json)")re");
+  const std::regex literal(R"re("(assets/[^"\\]+\.(png|wav|ogg)|game/engine/story/[^"\\]+\.json)")re");
   std::set<std::string> named;
   int missing = 0, files = 0;
   for (const std::string& folder : folders) {

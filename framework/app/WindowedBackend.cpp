@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -296,6 +297,20 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
       else if (held_.release_needs_press(mask))
         tree.push_input(InputEvent::mouse_button(at, true, b));
       tree.push_input(InputEvent::mouse_button(at, e.type == SDL_MOUSEBUTTONDOWN, b));
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+      int y = e.wheel.y;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+      const MouseButton b = y > 0 ? MouseButton::WheelUp : MouseButton::WheelDown;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      const Vec2 at = window_to_canvas(mx, my);
+      for (int notch = 0; notch < std::min(std::abs(y), 8); ++notch) {
+        tree.push_input(InputEvent::mouse_button(at, true, b));
+        tree.push_input(InputEvent::mouse_button(at, false, b));
+      }
       break;
     }
     case SDL_KEYDOWN:

@@ -14,6 +14,8 @@ void AudioPlayer::set_stream(std::string resource_path) {
   stop();
   stream_ = std::move(resource_path);
   length_ = -1.0;
+  // A looping stream never ends, and asking its length would load all of it.
+  if (looping_) return;
   if (auto* b = audio_server().backend()) length_ = b->stream_length(stream_);
 }
 
@@ -23,8 +25,8 @@ void AudioPlayer::play(double from_seconds) {
   position_ = from_seconds < 0 ? 0 : from_seconds;
   playing_ = true;
   if (auto* b = audio_server().backend()) {
-    voice_ =
-        b->play(stream_, position_, AudioServer::db_to_linear(volume_db_) * audio_server().bus_gain(bus_));
+    const double gain = AudioServer::db_to_linear(volume_db_) * audio_server().bus_gain(bus_);
+    voice_ = looping_ ? b->play_looped_stream(stream_, position_, gain) : b->play(stream_, position_, gain);
     bus_watch_.disconnect();
     if (voice_ >= 0) bus_watch_ = audio_server().volumes_changed.connect([this] { refresh_gain(); }, this);
   }
@@ -61,6 +63,7 @@ std::unique_ptr<AudioPlayer> AudioPlayer::duplicate() const {
   copy->bus_ = bus_;
   copy->volume_db_ = volume_db_;
   copy->autoplay_ = autoplay_;
+  copy->looping_ = looping_;
   copy->set_pause_mode(pause_mode());
   return copy;
 }
@@ -79,6 +82,12 @@ void AudioPlayer::exit_tree() {
 void AudioPlayer::process(double dt) {
   if (!playing_) return;
   position_ += dt;
+  if (looping_) {
+    // Keeps its stream going (the device starts one that waits for another to fade).
+    if (voice_ >= 0)
+      if (auto* b = audio_server().backend()) b->voice_playing(voice_);
+    return;
+  }
   bool ended = length_ >= 0 && position_ >= length_;
   if (voice_ >= 0)
     if (auto* b = audio_server().backend()) ended = ended || !b->voice_playing(voice_);

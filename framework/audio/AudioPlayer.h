@@ -28,6 +28,10 @@ class AudioPlayer : public Node {
   void set_bus(std::string bus);
   const std::string& bus() const { return bus_; }
   void set_autoplay(bool autoplay) { autoplay_ = autoplay; }
+  // A looping player (music) plays its sound over and over, streamed from the file, and never
+  // raises `finished`. Set it before the stream.
+  void set_looping(bool looping) { looping_ = looping; }
+  bool looping() const { return looping_; }
 
   // A new player with the same sound, volume, bus and settings (not playing).
   std::unique_ptr<AudioPlayer> duplicate() const;
@@ -48,6 +52,7 @@ class AudioPlayer : public Node {
   double length_ = -1.0;
   bool playing_ = false;
   bool autoplay_ = false;
+  bool looping_ = false;
   int voice_ = -1;
   // Follows the bus volumes while a voice plays.
   Connection bus_watch_;

@@ -64,6 +64,12 @@ class AudioBackend {
   virtual void stop(int voice) = 0;
   virtual void set_gain(int voice, double gain) = 0;
   virtual bool voice_playing(int voice) = 0;
+  // Starts a looping voice streamed from its file (music: only a little of it is held in
+  // memory). One such voice plays at a time; starting another fades the first out. A device
+  // without streaming plays the sound as any other (once).
+  virtual int play_looped_stream(const std::string& resource_path, double from_seconds, double gain) {
+    return play(resource_path, from_seconds, gain);
+  }
   // Called when bus volumes change, so playing voices can follow.
   virtual void buses_changed() {}
 };

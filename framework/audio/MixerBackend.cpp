@@ -14,7 +14,13 @@ namespace fw {
 
 namespace {
 constexpr int kChannels = 32;
-constexpr int kGenerationShift = 8;  // voice = generation << 8 | channel
+constexpr int kGenerationShift = 8;        // voice = generation << 8 | channel
+constexpr int kStreamChannel = kChannels;  // the streamed voice's handle uses this channel
+constexpr int kFadeInMs = 900, kFadeOutMs = 400;
+
+int mixer_volume(double gain) {
+  return static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::start() {
@@ -41,6 +47,9 @@ MixerBackend::MixerBackend(int frequency, int channels, unsigned short format)
       voices_(kChannels) {}
 
 MixerBackend::~MixerBackend() {
+  Mix_HaltMusic();
+  for (Mix_Music* m : {stream_.music, fading_})
+    if (m) Mix_FreeMusic(m);
   Mix_HaltChannel(-1);
   for (int c = 0; c < kChannels; ++c) release_offset(c);
   for (auto& [path, s] : sounds_) {
@@ -73,6 +82,52 @@ double MixerBackend::stream_length(const std::string& resource_path) { return so
 int MixerBackend::encode(int channel) const {
   return static_cast<int>((voices_[static_cast<std::size_t>(channel)].generation << kGenerationShift) |
                           static_cast<unsigned>(channel));
+}
+
+bool MixerBackend::is_stream(int voice) const {
+  return voice >= 0 && (voice & ((1 << kGenerationShift) - 1)) == kStreamChannel &&
+         static_cast<unsigned>(voice >> kGenerationShift) == stream_.generation && stream_.music;
+}
+
+int MixerBackend::play_looped_stream(const std::string& resource_path, double from_seconds, double gain) {
+  Mix_Music* music = Mix_LoadMUS(Resources::resolve(resource_path).c_str());
+  if (!music) {
+    log::error("missing music " + resource_path + " (looked for " +
+               Resources::resolve(resource_path).string() + "): " + Mix_GetError());
+    return -1;
+  }
+  // The one playing fades out first; the new one starts when it is silent.
+  if (stream_.music && Mix_PlayingMusic()) {
+    if (!stream_.waiting) {
+      Mix_FadeOutMusic(kFadeOutMs);
+      if (fading_) Mix_FreeMusic(fading_);
+      fading_ = stream_.music;
+    } else {
+      Mix_FreeMusic(stream_.music);
+    }
+  } else if (stream_.music) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream_.music);
+  }
+  ++stream_.generation;
+  stream_.music = music;
+  stream_.volume = mixer_volume(gain);
+  stream_.from = from_seconds > 0 ? from_seconds : 0;
+  stream_.waiting = true;
+  start_waiting_stream();
+  return static_cast<int>((stream_.generation << kGenerationShift) | static_cast<unsigned>(kStreamChannel));
+}
+
+void MixerBackend::start_waiting_stream() {
+  if (!stream_.waiting || Mix_PlayingMusic()) return;
+  if (fading_) {
+    Mix_FreeMusic(fading_);
+    fading_ = nullptr;
+  }
+  stream_.waiting = false;
+  Mix_VolumeMusic(stream_.volume);
+  if (Mix_FadeInMusicPos(stream_.music, -1, kFadeInMs, stream_.from) != 0)
+    log::warn(std::string("music could not start: ") + Mix_GetError());
 }
 
 int MixerBackend::channel_of(int voice) const {
@@ -118,11 +173,25 @@ int MixerBackend::play(const std::string& resource_path, double from_seconds, do
   ++v.generation;
   v.channel = channel;
   v.offset_chunk = view;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, mixer_volume(gain));
   return encode(channel);
 }
 
 void MixerBackend::stop(int voice) {
+  if (is_stream(voice)) {
+    // Music leaving with its screen fades out rather than stopping dead.
+    if (stream_.waiting) {
+      Mix_FreeMusic(stream_.music);
+    } else {
+      Mix_FadeOutMusic(kFadeOutMs);
+      if (fading_) Mix_FreeMusic(fading_);
+      fading_ = stream_.music;
+    }
+    stream_.music = nullptr;
+    stream_.waiting = false;
+    ++stream_.generation;
+    return;
+  }
   const int channel = channel_of(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -131,12 +200,21 @@ void MixerBackend::stop(int voice) {
 }
 
 void MixerBackend::set_gain(int voice, double gain) {
+  if (is_stream(voice)) {
+    stream_.volume = mixer_volume(gain);
+    if (!stream_.waiting) Mix_VolumeMusic(stream_.volume);
+    return;
+  }
   const int channel = channel_of(voice);
   if (channel < 0) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, mixer_volume(gain));
 }
 
 bool MixerBackend::voice_playing(int voice) {
+  if (is_stream(voice)) {
+    start_waiting_stream();
+    return true;
+  }
   const int channel = channel_of(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }

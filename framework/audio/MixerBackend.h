@@ -11,6 +11,7 @@
 #include "framework/audio/AudioServer.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace fw {
 
@@ -25,6 +26,7 @@ class MixerBackend : public AudioBackend {
   void stop(int voice) override;
   void set_gain(int voice, double gain) override;
   bool voice_playing(int voice) override;
+  int play_looped_stream(const std::string& resource_path, double from_seconds, double gain) override;
 
   // Sounds loaded so far.
   std::size_t loaded() const { return sounds_.size(); }
@@ -54,6 +56,20 @@ class MixerBackend : public AudioBackend {
   int sample_bytes_;
   std::map<std::string, Sound, std::less<>> sounds_;
   std::vector<Voice> voices_;
+
+  // The streamed voice (music), on a channel of its own past the mixer's. A stream asked for
+  // while the previous one fades out waits for it (SDL_mixer would block until then).
+  struct Stream {
+    Mix_Music* music = nullptr;
+    unsigned generation = 0;
+    int volume = 0;
+    double from = 0;
+    bool waiting = false;  // loaded, to start once the fade-out ends
+  };
+  bool is_stream(int voice) const;
+  void start_waiting_stream();
+  Stream stream_;
+  Mix_Music* fading_ = nullptr;  // the stream fading out, freed once it is silent
 };
 
 }  // namespace fw

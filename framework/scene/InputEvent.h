@@ -8,7 +8,8 @@
 
 namespace fw {
 
-enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 3 };
+// A turn of the wheel comes as a press and a release of WheelUp or WheelDown, one per notch.
+enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 3, WheelUp = 4, WheelDown = 5 };
 
 struct InputEvent {
   enum class Type { MouseButton, MouseMotion, Key, Touch, TouchDrag, Text };

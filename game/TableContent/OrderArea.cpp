@@ -4,6 +4,7 @@
 #include "framework/scene/SceneTree.h"
 #include "game/BowlManager.h"
 #include "game/Services.h"
+#include "game/ui/Notification.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ void OrderArea::new_order_bowl() {
 std::unique_ptr<fw::Node> OrderArea::build_scene() {
   auto area = std::make_unique<OrderArea>();
   area->set_size({575, 475});
+  // Where the ticket and its timer hang: no toast covers them.
+  area->add_tag(Notification::kKeepClearTag);
   auto anchor = std::make_unique<fw::Control>("Anchor");
   anchor->set_mouse_filter(fw::MouseFilter::Ignore);
   area->add_child(std::move(anchor));

@@ -8,6 +8,7 @@
 #include "game/BowlManager.h"
 #include "game/ui/ElementMakers.h"
 #include "game/ui/HouseStyle.h"
+#include "game/ui/Notification.h"
 #include "game/TableContent/ServingBowl/Condiments.h"
 #include "game/TableContent/ServingBowl/Drink.h"
 #include "game/TableContent/ServingBowl/Foods.h"
@@ -38,6 +39,7 @@ std::unique_ptr<fw::Node> ServingBowl::build_scene() {
 
   // The soup bar: a wooden gauge, its dark well, the level gradient and a glass rim on top.
   auto* gauge = place(*bowl, std::make_unique<sauce_level_for_serving_bowl>(), {{0, 0}, {84, 340}});
+  gauge->add_tag(Notification::kKeepClearTag);
   image(*gauge, "Frame", "assets/ui/shop/soup_bar_frame.png", {{0, 0}, {84, 340}});
   image(*gauge, "Well", "assets/ui/shop/soup_bar_back.png", {{0, 0}, {84, 340}});
   auto* bar = place(*gauge, std::make_unique<fw::ProgressBar>("Bar"), {{24, 26}, {36, 288}});

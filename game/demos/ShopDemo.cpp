@@ -28,7 +28,9 @@ ShopDemo::ShopDemo(Moment moment) : fw::Node("ShopDemo"), moment_(moment) {}
 
 void ShopDemo::register_in(fw::SceneRegistry& registry) {
   const std::pair<const char*, Moment> demos[] = {{"game/demos/ShopDemo/later_stage", Moment::LaterStage},
+                                                  {"game/demos/ShopDemo/ticket", Moment::Ticket},
                                                   {"game/demos/ShopDemo/pouring", Moment::Pouring},
+                                                  {"game/demos/ShopDemo/dressed", Moment::Dressed},
                                                   {"game/demos/ShopDemo/rating", Moment::Rating},
                                                   {"game/demos/ShopDemo/bad_bowl", Moment::BadBowl}};
   for (const auto& [id, moment] : demos) {
@@ -137,6 +139,15 @@ void ShopDemo::plan() {
   click("SpeechBox/MessageBox/DialogSkipButton");
   then([order] { return order() != nullptr; });
   then(wait(30));
+  // The hand moves off the table so no tooltip shows, and the game holds with the fresh order.
+  auto rest = [this, wait] {
+    then([] { return true; }, [this] { tree()->push_input(fw::InputEvent::mouse_motion({1100, 560})); });
+    then(wait(10), [this] { tree()->set_paused(true); });
+  };
+  if (moment_ == Moment::Ticket) {
+    rest();
+    return;
+  }
 
   // The noodle of the order goes into the pot.
   auto noodle = std::make_shared<std::string>();
@@ -241,6 +252,10 @@ void ShopDemo::plan() {
     then([] { return true; }, [this, path] { move_to(path()); });
     then([] { return true; }, [this, path] { pointer(true, path()); });
     then([] { return true; }, [this, path] { pointer(false, path()); });
+  }
+  if (moment_ == Moment::Dressed) {
+    rest();
+    return;
   }
   click(std::string(kTable) + "ServingArea/ServeBtn");
   // Held while the stamp is fresh on the ticket.

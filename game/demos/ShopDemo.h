@@ -14,11 +14,12 @@ namespace game {
 
 class ShopDemo : public fw::Node {
  public:
-  enum class Moment { LaterStage, Pouring, Rating, BadBowl };
+  enum class Moment { LaterStage, Ticket, Pouring, Dressed, Rating, BadBowl };
 
   explicit ShopDemo(Moment moment);
 
-  // The demo screens: game/demos/ShopDemo/later_stage, .../pouring and .../rating.
+  // The demo screens: game/demos/ShopDemo/later_stage, .../ticket (the order just in),
+  // .../pouring, .../dressed (the bowl ready to serve) and .../rating.
   static void register_in(fw::SceneRegistry& registry);
 
   void enter_tree() override;

@@ -122,7 +122,10 @@ StoryData StoryData::from_value(const fw::Value& file, std::string source) {
         !about["achievement"].is_bool() || about.as_table().size() != 2)
       r.fail(where, "an ending is {\"title\": text, \"achievement\": true or false}");
   }
-  for (const auto& [arc, entries] : story.as_table()) {
+  for (const auto& arc_entry : story.as_table()) {
+    // Named, not bound, so the outcome check below can capture them.
+    const std::string& arc = arc_entry.first;
+    const fw::Value& entries = arc_entry.second;
     if (r.failed()) break;
     if (!entries.is_table() || entries.as_table().empty()) {
       r.fail("arc \"" + arc + "\"", "an arc must be a table of entries");

@@ -145,8 +145,8 @@ void StoryManager::end_scene(const std::string& origin) {
   scene_ended.emit(outcome, prev_key, origin);
 }
 
-void StoryManager::on_next_pressed() {
-  click();
+void StoryManager::on_next_pressed(bool with_click) {
+  if (with_click) click();
   if (!initialized) return;
   if (pending_response_wait) {
     pending_response_wait = false;

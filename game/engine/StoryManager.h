@@ -59,7 +59,8 @@ class StoryManager : public fw::Node {
   bool is_valid_content() const;
 
   // The handlers, also called directly by hosts that drive the story without a pointer.
-  void on_next_pressed();
+  // NEXT; the click is left out when the screen steps on by itself (skipping, auto-advance).
+  void on_next_pressed(bool with_click = true);
   void on_prev_pressed();
   void on_choice_clicked(Choice* choice);
   void on_content_done();

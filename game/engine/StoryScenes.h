@@ -1,5 +1,5 @@
 // Registers the story engine's elements and screens: the controller element, the story
-// debugger and the story screen.
+// debugger, the story screen and the demo screens that pose it for its pictures.
 #pragma once
 
 #include "framework/scene/SceneRegistry.h"

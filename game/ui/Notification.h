@@ -1,7 +1,9 @@
 // Notification: the toast. One belongs to Globals, on a display layer above every screen, so a
 // toast raised just before a change of screen still plays on the next one. Toasts never
 // overlap: one raised while another plays waits in the queue, and a polling timer starts the
-// oldest waiting one once the card is free.
+// oldest waiting one once the card is free. A screen marks what the player must keep reading
+// (an order ticket, a gauge, a button) with kKeepClearTag; a toast whose usual spot would lie
+// over one of them plays in the next free corner instead.
 #pragma once
 
 #include <memory>
@@ -29,6 +31,8 @@ class Notification : public fw::CanvasLayer {
   static constexpr int kLayer = 900;
   // Seconds between two looks at the queue.
   static constexpr double kPoll = 0.25;
+  // Controls a toast never covers, while they are shown.
+  static constexpr const char* kKeepClearTag = "toast_keep_clear";
 
   explicit Notification(std::string name = "Notification");
 
@@ -48,14 +52,32 @@ class Notification : public fw::CanvasLayer {
   void show_notification(const std::string& text, const fw::Value& title = DEFAULT_TITLE,
                          const std::string& animation = DEFAULT_ANIM, const std::string& icon = DEFAULT_ICON);
 
+  // Where the card rests while it is fully in, for the toast now playing.
+  fw::Vec2 resting_position() const { return spot_.shown; }
+
   NotifUI* card() const { return card_; }
   fw::AnimationPlayer* player() const { return anim_; }
 
   static std::unique_ptr<Notification> build();
 
+  void process(double dt) override;
+
  private:
+  // One resting place of the card and where it slides in from.
+  struct Spot {
+    fw::Vec2 hidden, shown;
+  };
   void start(const Entry& e);
   void poll();
+  // The requested placement's spot, or the first other one clear of the controls to keep clear.
+  Spot choose_spot(const std::string& animation) const;
+  bool clear_at(const fw::Vec2& shown) const;
+  void place_card();
+
+  std::string animation_;
+  Spot spot_;
+  // How far in the card is: 0 outside the edge, 1 at rest.
+  double slide_ = 0;
 
   NotifUI* card_ = nullptr;
   fw::AnimationPlayer* anim_ = nullptr;

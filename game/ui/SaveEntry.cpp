@@ -98,9 +98,10 @@ std::string SaveEntry::contents(const Value& r) {
     out += "  \xC2\xB7  body stage " + std::to_string(std::stoi(stage.substr(digit + 1)) + 1) + " of 6";
   const std::int64_t served = r["correct_orders"].as_int();
   out += "  \xC2\xB7  " + std::to_string(served) + (served == 1 ? " satisfied order" : " satisfied orders");
-  out += "  \xC2\xB7  " + whole_or_real(r["order_accuracy"]) + "% accuracy";
   return out;
 }
+
+std::string SaveEntry::accuracy(const Value& r) { return whole_or_real(r["order_accuracy"]) + "% accuracy"; }
 
 void SaveEntry::show_record(int slot, const Value& record, std::optional<std::time_t> written,
                             const std::string& file) {
@@ -111,8 +112,9 @@ void SaveEntry::show_record(int slot, const Value& record, std::optional<std::ti
   frame_picture(picture(), file, 1.0);
   if (fw::Label* l = label()) l->set_text(std::to_string(slot) + " - " + record["savetitle"].as_text());
   if (fw::Label* d = details()) {
-    std::string text = written ? "Saved " + full_date(*written) + "\n" : std::string();
-    d->set_text(text + contents(record));
+    // The when and how well on the first line, the who and how far on the second.
+    const std::string when = written ? "Saved " + full_date(*written) + "  \xC2\xB7  " : std::string();
+    d->set_text(when + accuracy(record) + "\n" + contents(record));
     d->show();
   }
   if (fw::Label* n = note()) n->hide();

@@ -58,8 +58,10 @@ class SaveEntry : public fw::Button {
 
   // "Wed 30 Dec 2026, 07:15".
   static std::string full_date(std::time_t t);
-  // "Marumi · body stage 3 of 6 · 14 satisfied orders · 67% accuracy".
+  // "Marumi · body stage 3 of 6 · 14 satisfied orders".
   static std::string contents(const fw::Value& record);
+  // "67% accuracy".
+  static std::string accuracy(const fw::Value& record);
 
   static std::unique_ptr<SaveEntry> build();
   static void register_in(fw::SceneRegistry& registry);

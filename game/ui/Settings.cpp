@@ -79,6 +79,14 @@ fw::Slider* Settings::volume_slider(const std::string& bus) const {
   return nullptr;
 }
 
+std::string Settings::speed_name(double seconds_per_letter) {
+  if (seconds_per_letter <= 0.02) return "Fast";
+  if (seconds_per_letter <= 0.05) return "Normal";
+  if (seconds_per_letter <= 0.08) return "Relaxed";
+  if (seconds_per_letter <= 0.1) return "Slow";
+  return "Very slow";
+}
+
 int Settings::text_speed_position(double speed) {
   std::size_t nearest = 0;
   for (std::size_t i = 0; i < text_speeds.size(); ++i) {
@@ -117,8 +125,8 @@ void Settings::show_value(fw::Slider* slider) {
   char buf[48];
   if (slider == text_speed_slider()) {
     const int p = static_cast<int>(std::lround(slider->value()));
-    const double s = text_speeds[static_cast<std::size_t>(std::clamp(p, 1, 5) - 1)];
-    std::snprintf(buf, sizeof buf, "%g s a letter", s);
+    value->set_text(speed_name(text_speeds[static_cast<std::size_t>(std::clamp(p, 1, 5) - 1)]));
+    return;
   } else {
     std::snprintf(buf, sizeof buf, "%d%%", static_cast<int>(std::lround(slider->value() * 100)));
   }
@@ -181,6 +189,10 @@ std::unique_ptr<fw::Node> Settings::build_scene() {
   box->set_toggle_mode(true);
   box->set_rect({{0, 8}, {kRowW, 56}});
   box->set_tooltip("Fill the whole screen (F11 switches at any time)");
+  // The rows' caption type, not the buttons'.
+  box->set_font_override(std::string());
+  box->set_font_size_override(type::body);
+  box->set_font_color_override(palette::ink);
 
   auto* volumes = card->add<fw::Control>("Volumes");
   volumes->set_rect({{kRowX, 232}, {kRowW, 4 * kRowH}});

@@ -56,6 +56,8 @@ class Settings : public fw::Control {
   // in the list (a record edited by hand) takes the position of the nearest entry, so Apply
   // stores a speed the list offers.
   static int text_speed_position(double speed);
+  // How the panel names a text speed: "Fast" (0.01 s a letter) to "Very slow" (0.3 s).
+  static std::string speed_name(double seconds_per_letter);
 
   fw::CheckBox* check_box() const;
   fw::Slider* volume_slider(const std::string& bus) const;

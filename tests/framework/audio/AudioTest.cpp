@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -145,6 +146,71 @@ TEST(MixerBackend, PlaysSoundsOnTheDummyDriverAndSaysWhenOneIsMissing) {
     fw::log::Capture log;
     EXPECT_FALSE(fw::MixerBackend::start());
     EXPECT_TRUE(log.contains("runs silently"));
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  fw::Resources::set_root({});
+  std::filesystem::remove_all(dir);
+}
+
+// Music: a looping player streams its file and never ends; on the mixer one tune plays at a
+// time, and the next waits for the one before to fade out.
+TEST(AudioPlayer, ALoopingPlayerNeverEndsAndNeverAsksForTheWholeSound) {
+  AudioServer server;
+  auto device = std::make_unique<FakeDevice>();
+  FakeDevice* dev = device.get();
+  server.set_backend(std::move(device));
+  fw::set_audio_server(&server);
+  {
+    fw::SceneTree tree;
+    auto* music = tree.root()->add<fw::AudioPlayer>("Music");
+    music->set_looping(true);
+    music->set_stream("assets/music/menu.ogg");
+    music->play();
+    bool finished = false;
+    music->finished.connect([&] { finished = true; });
+    for (int i = 0; i < 10; ++i) tree.frame(1.0);  // five times the length the device reports
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(music->is_playing());
+    EXPECT_TRUE(music->duplicate()->looping());
+  }
+  EXPECT_EQ(dev->starts.size(), 1u);
+  fw::set_audio_server(nullptr);
+}
+
+TEST(MixerBackend, MusicStreamsLoopsAndTakesTurnsWithAFade) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto dir = std::filesystem::temp_directory_path() / ("rc-music-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "assets");
+  write_wav(dir / "assets" / "tune.wav");
+  write_wav(dir / "assets" / "other.wav");
+  fw::Resources::set_root(dir);
+  {
+    auto mixer = fw::MixerBackend::start();
+    ASSERT_TRUE(mixer);
+    const int first = mixer->play_looped_stream("assets/tune.wav", 0, 0.5);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(mixer->loaded(), 0u) << "streamed, not held whole";
+    auto wait = [&](int ms, int voice) {
+      for (int t = 0; t < ms; t += 20) {
+        mixer->voice_playing(voice);
+        SDL_Delay(20);
+      }
+    };
+    wait(1500, first);  // past the end of the one-second tune: it loops
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(mixer->voice_playing(first));
+
+    const int second = mixer->play_looped_stream("assets/other.wav", 0, 0.5);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT) << "the first fades out";
+    mixer->stop(first);  // a stale handle leaves the new tune alone
+    EXPECT_TRUE(mixer->voice_playing(second));
+    wait(900, second);
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the second starts once the first is silent";
+    EXPECT_NE(Mix_FadingMusic(), MIX_FADING_OUT);
+    mixer->stop(second);
+    EXPECT_FALSE(mixer->voice_playing(second));
+    EXPECT_EQ(mixer->play_looped_stream("assets/none.ogg", 0, 1.0), -1);
   }
   unsetenv("SDL_AUDIODRIVER");
   fw::Resources::set_root({});

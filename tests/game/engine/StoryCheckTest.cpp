@@ -11,6 +11,7 @@
 #include "game/engine/Story2.h"
 #include "game/engine/StoryCheck.h"
 #include "game/engine/StoryPlaythrough.h"
+#include "game/system/Achievements.h"
 
 namespace {
 
@@ -80,8 +81,14 @@ TEST(StoryData, AMissingFileIsRefusedWithoutACrash) {
 
 TEST(StoryCheck, TheGamesDataSetsPass) {
   const game::StoryCounts main_counts = game::story1_counts();
+  fw::Value achievements = fw::Value::Table{};
+  for (const game::Achievements::Row& row : game::Achievements::achievements_static())
+    achievements[row.key] =
+        fw::Value::Table{{"count", row.count}, {"title", row.title}, {"content", row.content}};
   game::StoryCheckOptions options;
   options.expected = &main_counts;
+  // Every achievement is an ending the main story reaches from its start.
+  options.achievements = &achievements;
   const game::StoryReport r1 = game::check_story(game::Story1(), options);
   EXPECT_TRUE(r1.ok()) << r1.text();
   EXPECT_EQ(r1.endings_from_start, (std::vector<std::string>{"caught2", "neutral2", "youwin", "neutral"}));

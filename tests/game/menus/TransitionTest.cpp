@@ -8,6 +8,7 @@
 #include "framework/core/Log.h"
 #include "framework/scene/Node.h"
 #include "game/SceneTransition.h"
+#include "game/system/Assists.h"
 
 namespace gametest {
 namespace {
@@ -48,6 +49,16 @@ TEST_F(TransitionTest, CloseSwitchesAsTheOpeningStartsAndTheNewScreenIsShownWhil
   EXPECT_FALSE(transition_busy());
   EXPECT_EQ(g().transition()->cover(), 0.0);
   EXPECT_FALSE(g().transition()->veil()->visible()) << "a clear veil must not take clicks";
+}
+
+TEST_F(TransitionTest, ReducedMotionHalvesTheFade) {
+  game::set_assist("reduced_motion", true);
+  g().change_scene("test/B");
+  frames((kOutroFrames + 1) / 2 + 1);
+  EXPECT_EQ(screen(), "test/B");
+  frames(static_cast<int>(game::SceneTransition::kIntroSeconds * 30 + 0.5) + 1);
+  EXPECT_EQ(g().transition()->cover(), 0.0);
+  EXPECT_FALSE(transition_busy());
 }
 
 // The second request, made at different points of the cycle, always decides the screen shown.

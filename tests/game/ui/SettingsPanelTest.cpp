@@ -169,8 +169,9 @@ TEST_F(SettingsPanelTest, ApplyDefaultAndCloseTakeOverWhatTheyShould) {
       EXPECT_EQ(r["text_speed"], Value(c.speed));
       EXPECT_EQ(r["full_screen"], Value(c.full_screen));
       EXPECT_EQ(r["audio_data"]["Master"], Value(c.defaults ? 1.0 : 0.4));
-      if (c.defaults)
+      if (c.defaults) {
         EXPECT_EQ(r["audio_data"], (Value::Table{{"Master", 1.0}, {"background", 1.0}, {"effects", 1.0}}));
+      }
     } else {
       EXPECT_EQ(r["text_speed"], Value(0.08));
       EXPECT_EQ(r["audio_data"], (Value::Table{{"Master", 0.4}}));

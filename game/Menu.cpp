@@ -18,6 +18,8 @@
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/game_mode.h"
+#include "game/ui/GameLinks.h"
+#include "game/ui/patreon_popup.h"
 #include "game/tutorial_option.h"
 #include "game/ui/DialogLook.h"
 #include "game/ui/ElementMakers.h"
@@ -193,10 +195,12 @@ std::unique_ptr<fw::Node> Menu::build_scene(fw::SceneRegistry& registry) {
   version->set_font_color_override(palette::cream.with_alpha(0.8));
   version->set_mouse_filter(fw::MouseFilter::Ignore);
 
-  // The maker's links go here, along the bottom right.
+  // The maker's links, along the bottom right: only the pages this build has an address for.
   auto* links = self->add<fw::HBoxContainer>("Links");
-  links->set_rect({{1920 - 32 - 720, 1080 - 32 - 72}, {720, 72}});
+  links->set_rect({{1920 - 32 - 1040, 1080 - 24 - 64}, {1040, 64}});
   links->set_mouse_filter(fw::MouseFilter::Ignore);
+  links->set_alignment(fw::BoxContainer::Alignment::End);
+  links->add_child(GameLinks::build(false));
 
   auto* sfx = self->add<fw::AudioPlayer>("sfx");
   sfx->set_stream(kHoverSound);
@@ -205,6 +209,11 @@ std::unique_ptr<fw::Node> Menu::build_scene(fw::SceneRegistry& registry) {
   // The menu's calm tune; the shop has a livelier one.
   self->add_child(Sound::screen_music(Sound::kMenuMusic));
 
+  // The support popup comes up after a while, under the panels the buttons open.
+  if (std::unique_ptr<fw::Node> popup = registry.instance(patreon_popup::kId)) {
+    popup->set_name("patreon_popup");
+    self->add_child(std::move(popup));
+  }
   if (std::unique_ptr<fw::Node> slots = registry.instance(LoadMenu::kId)) {
     slots->set_name("LoadMenu");
     self->add_child(std::move(slots));

@@ -20,6 +20,7 @@
 #include "game/demos/MenuDemo.h"
 #include "game/demos/PanelDemo.h"
 #include "game/demos/ShopDemo.h"
+#include "game/demos/TeachDemo.h"
 #include "game/demos/SkinGallery.h"
 #include "game/intro/Intro.h"
 #include "game/scenes/GameEnding.h"
@@ -36,6 +37,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_order_scenes(registry);
   register_shop_scenes(registry);
   ShopDemo::register_in(registry);
+  TeachDemo::register_in(registry);
   PanelDemo::register_in(registry);
   register_menu_dialogs(registry);
   Intro::register_in(registry);

@@ -15,6 +15,7 @@
 #include "framework/ui/TextureRect.h"
 #include "game/Globals.h"
 #include "game/Services.h"
+#include "game/ui/DialogLook.h"
 #include "game/ui/HouseStyle.h"
 #include "sound/Sound.h"
 
@@ -203,8 +204,11 @@ void Tutorial::ready() {
       tutorial_dict.push_back(slide);
   anim_ = fw::child<fw::AnimationPlayer>(*this, "Panel/Anim");
   step_ = fw::child<fw::Label>(*this, "Panel/Step");
-  if (auto* b = fw::child<fw::BaseButton>(*this, "Panel/Continue"))
+  if (auto* b = fw::child<fw::BaseButton>(*this, "Panel/Continue")) {
     b->pressed.connect([this] { on_continue_pressed(); }, this);
+    // Enter reads on from the first slide.
+    look::take_keyboard(b);
+  }
   if (auto* b = fw::child<fw::BaseButton>(*this, "Panel/Return"))
     b->pressed.connect([this] { on_return_pressed(); }, this);
   // Each point takes the lines its text needs, the next one below it.
@@ -358,10 +362,12 @@ std::unique_ptr<fw::Node> build_tutorial() {
                                  .font_size = type::body,
                                  .font_color = palette::ink}));
 
-  panel->add_child(button("Return", {.rect = Rect2(64, 840, 300, 84),
-                                     .focus = fw::FocusMode::All,
-                                     .tooltip = "Back to the main menu",
-                                     .text = "Return"}));
+  fw::Button* back = nullptr;
+  panel->add_child(keep(back, button("Return", {.rect = Rect2(64, 840, 300, 84),
+                                                .focus = fw::FocusMode::All,
+                                                .tooltip = "Back to the main menu",
+                                                .text = "Return"})));
+  look::secondary(*back);
   panel->add_child(button("Continue", {.rect = Rect2(1316, 840, 300, 84),
                                        .focus = fw::FocusMode::All,
                                        .tooltip = "The next slide",

@@ -66,7 +66,7 @@ void Image::make_upright() {
   bottom_up = false;
 }
 
-bool save_png(const Image& source, const std::filesystem::path& path) {
+bool save_png(const Image& source, const std::filesystem::path& path, bool durable) {
   if (source.empty() || source.pixels.size() < static_cast<std::size_t>(source.width) * source.height * 4) {
     log::error("screenshot: nothing to write to " + path.string());
     return false;
@@ -109,7 +109,8 @@ bool save_png(const Image& source, const std::filesystem::path& path) {
   }
   // A screenshot never replaces anything but a file: writing "over" /dev/full or a link would
   // replace the device or the link itself.
-  const files::WriteResult written = files::write_atomically(path, png.bytes, files::InTheWay::Refuse);
+  const files::WriteResult written =
+      files::write_atomically(path, png.bytes, files::InTheWay::Refuse, durable);
   if (!written.ok) {
     log::error("screenshot: cannot write " + path.string() + ": " + written.why);
     return false;

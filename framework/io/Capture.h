@@ -36,7 +36,8 @@ struct Image {
 
 // Writes `image` as a PNG (upright; with alpha when `has_alpha`, else opaque RGB).
 // False when the file cannot be written; the reason is logged.
-bool save_png(const Image& image, const std::filesystem::path& path);
+// With `durable` false the file is not synced (see files::write_atomically).
+bool save_png(const Image& image, const std::filesystem::path& path, bool durable = true);
 // Reads a PNG (or any image SDL_image knows) as RGBA; nothing when it cannot be read.
 std::optional<Image> load_image(const std::filesystem::path& path);
 

@@ -122,7 +122,16 @@ double PerfCounters::read(Counter counter) {
 
 std::array<double, PerfCounters::kCount> PerfCounters::snapshot() {
   std::array<double, kCount> out{};
-  for (int i = 0; i < kCount; ++i) out[static_cast<std::size_t>(i)] = read(static_cast<Counter>(i));
+  for (int i = 0; i < kCount; ++i) {
+    const auto c = static_cast<Counter>(i);
+    // Each memory figure is read once for the figure and its peak (a read of the process's
+    // status and of the allocator is the dearest part of a snapshot).
+    if (c == Counter::StaticMemoryMax || c == Counter::DynamicMemoryMax) continue;
+    out[static_cast<std::size_t>(i)] = read(c);
+  }
+  Tallies& t = tallies();
+  out[static_cast<std::size_t>(Counter::StaticMemoryMax)] = t.static_max;
+  out[static_cast<std::size_t>(Counter::DynamicMemoryMax)] = t.dynamic_max;
   return out;
 }
 

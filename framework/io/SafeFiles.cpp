@@ -174,7 +174,8 @@ OpenedForRead open_regular(const std::string& path) {
   return out;
 }
 
-WriteResult write_atomically(const std::filesystem::path& path, std::string_view bytes, InTheWay policy) {
+WriteResult write_atomically(const std::filesystem::path& path, std::string_view bytes, InTheWay policy,
+                             bool durable) {
   WriteResult result;
   const std::string p = path.string();
   int err = 0;
@@ -191,7 +192,7 @@ WriteResult write_atomically(const std::filesystem::path& path, std::string_view
   if (fd < 0) return result;
   bool ok = write_all(fd, bytes.data(), bytes.size());
   err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
+  if (ok && durable && ::fsync(fd) != 0) {
     ok = false;
     err = errno;
   }
@@ -209,7 +210,7 @@ WriteResult write_atomically(const std::filesystem::path& path, std::string_view
     return result;
   }
   result.replaced = true;
-  if (const int sync_err = sync_directory(path.parent_path()); sync_err != 0) {
+  if (const int sync_err = durable ? sync_directory(path.parent_path()) : 0; sync_err != 0) {
     result.why = "the folder could not be synced (" + errno_text(sync_err) +
                  "), so the change may not survive a power cut";
     return result;

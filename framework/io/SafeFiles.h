@@ -50,7 +50,10 @@ struct WriteResult {
 // Writes `bytes` as the whole content of `path`: a fresh PATH.tmp (created so that it can be
 // neither a link nor an existing file) is written and synced, renamed over PATH, and the folder
 // synced. On failure nothing at PATH has changed unless `replaced` says so, and no temporary
-// file is left behind.
-WriteResult write_atomically(const std::filesystem::path& path, std::string_view bytes, InTheWay policy);
+// file is left behind. With `durable` false nothing is synced: the file still appears whole
+// or not at all, but a power cut soon after may lose it (for files the game can do without,
+// such as a save slot's picture, written while the player plays).
+WriteResult write_atomically(const std::filesystem::path& path, std::string_view bytes, InTheWay policy,
+                             bool durable = true);
 
 }  // namespace fw::files

@@ -3,6 +3,7 @@
 // canvas whatever the window's size, and headless runs can take one too.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "framework/core/Math.h"
@@ -20,6 +21,25 @@ class OffscreenRenderer {
   // picture of the whole screen in little.
   static std::optional<Image> render(Node* root, Vec2 size = {1920, 1080},
                                      const Color& background = Color(0, 0, 0, 0), double scale = 1.0);
+};
+
+// Small pictures of a screen, drawn again and again at one scale (a save slot's picture after
+// every save): the reduced copies of the images it has drawn are kept from one picture to the
+// next, and their full-size pixels are let go after each, so a later picture costs little more
+// than its drawing and holds little memory.
+class OffscreenSnapshots {
+ public:
+  OffscreenSnapshots(Vec2 canvas, double scale);
+  ~OffscreenSnapshots();
+  OffscreenSnapshots(const OffscreenSnapshots&) = delete;
+  OffscreenSnapshots& operator=(const OffscreenSnapshots&) = delete;
+
+  // The tree under `root` drawn over `background`; nothing when no surface could be made.
+  std::optional<Image> render(Node* root, const Color& background);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace fw

@@ -5,6 +5,9 @@
 
 #include "framework/core/Rng.h"
 #include "framework/io/PerfCounters.h"
+#include "framework/render/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Theme.h"
 #include "framework/scene/SceneRegistry.h"
 #include "framework/scene/SceneTree.h"
 #include "framework/ui/Build.h"
@@ -37,6 +40,49 @@ std::string trimmed(std::string s) {
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;
 }
+
+// The performance label. Its text is rebuilt every frame and some figures change every time,
+// so it draws the figures a character at a time (each character's image is made once and kept)
+// and the words as whole runs, instead of making a new image of every changed line each frame.
+class ReadoutsLabel : public fw::Label {
+ public:
+  explicit ReadoutsLabel(std::string name) : fw::Label(std::move(name), "") {}
+
+  void draw(fw::Canvas& canvas) override {
+    const fw::TextStyle style = text_style();
+    const double line_height = fw::metrics().line_height(style) + theme().label.line_spacing;
+    const std::string& all = text();
+    double y = 0;
+    std::size_t at = 0;
+    while (at < all.size()) {
+      std::size_t end = all.find('\n', at);
+      if (end == std::string::npos) end = all.size();
+      draw_line(canvas, std::string_view(all).substr(at, end - at), y, style);
+      y += line_height;
+      at = end + 1;
+    }
+  }
+
+ private:
+  static bool figure(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+
+  void draw_line(fw::Canvas& canvas, std::string_view line, double y, const fw::TextStyle& style) {
+    double x = 0;
+    std::size_t i = 0;
+    while (i < line.size()) {
+      std::size_t j = i + 1;
+      if (figure(line[i])) {
+        // One character: its image is shared by every figure that uses it.
+      } else {
+        while (j < line.size() && !figure(line[j])) ++j;
+      }
+      const std::string run(line.substr(i, j - i));
+      canvas.draw_text(run, {x, y}, style);
+      x += fw::metrics().text_size(run, style).x;
+      i = j;
+    }
+  }
+};
 
 // Opens the overlay once the shop under it has settled, as F2 would: the overlay demo the
 // screenshot script photographs (in a developer build, like the key).
@@ -198,10 +244,11 @@ std::unique_ptr<fw::Node> Debug::build() {
                            .font_size = type::small,
                            .font_color = palette::gold,
                            .font = "title"}),
-           label("Performance", {.rect = Rect2(kPad, 56, kWidth - 2 * kPad, 330),
-                                 .autowrap = false,
-                                 .font_size = mono.size,
-                                 .font_color = palette::cream}),
+           with(std::make_unique<ReadoutsLabel>("Performance"),
+                {.rect = Rect2(kPad, 56, kWidth - 2 * kPad, 330),
+                 .autowrap = false,
+                 .font_size = mono.size,
+                 .font_color = palette::cream}),
            label("Opacity", {.rect = Rect2(kPad, 396, 160, 36),
                              .text = "Backdrop",
                              .font_size = type::caption,

@@ -11,6 +11,7 @@
 #include "game/PlayerManager.h"
 #include "game/Services.h"
 #include "game/TableContent/SauceLevel.h"
+#include "game/system/Achievements.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ ShopDemo::ShopDemo(Moment moment) : fw::Node("ShopDemo"), moment_(moment) {}
 void ShopDemo::register_in(fw::SceneRegistry& registry) {
   const std::pair<const char*, Moment> demos[] = {{"game/demos/ShopDemo/later_stage", Moment::LaterStage},
                                                   {"game/demos/ShopDemo/ticket", Moment::Ticket},
+                                                  {"game/demos/ShopDemo/toast", Moment::Toast},
                                                   {"game/demos/ShopDemo/pouring", Moment::Pouring},
                                                   {"game/demos/ShopDemo/dressed", Moment::Dressed},
                                                   {"game/demos/ShopDemo/rating", Moment::Rating},
@@ -144,7 +146,13 @@ void ShopDemo::plan() {
     then([] { return true; }, [this] { tree()->push_input(fw::InputEvent::mouse_motion({1100, 560})); });
     then(wait(10), [this] { tree()->set_paused(true); });
   };
-  if (moment_ == Moment::Ticket) {
+  if (moment_ == Moment::Ticket || moment_ == Moment::Toast) {
+    if (moment_ == Moment::Toast)
+      then([] { return true; },
+           [] {
+             const Achievements::Row& row = Achievements::achievements_static().front();
+             globals().notify(row.content, fw::Value(row.title));
+           });
     rest();
     return;
   }

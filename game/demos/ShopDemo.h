@@ -14,11 +14,12 @@ namespace game {
 
 class ShopDemo : public fw::Node {
  public:
-  enum class Moment { LaterStage, Ticket, Pouring, Dressed, Rating, BadBowl };
+  enum class Moment { LaterStage, Ticket, Toast, Pouring, Dressed, Rating, BadBowl };
 
   explicit ShopDemo(Moment moment);
 
   // The demo screens: game/demos/ShopDemo/later_stage, .../ticket (the order just in),
+  // .../toast (the same with an achievement announced over it),
   // .../pouring, .../dressed (the bowl ready to serve) and .../rating.
   static void register_in(fw::SceneRegistry& registry);
 

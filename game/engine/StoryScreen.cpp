@@ -85,7 +85,16 @@ void StoryScreen::save_record() {
 
 void StoryScreen::ready() {
   data_ = Story1();
-  if (!data_.ok()) fw::log::error("story: " + data_.error);
+  if (!data_.ok()) {
+    // Nothing can be read: say so, with the loader's reason for whoever looks into it, and
+    // leave the record as it was for when the file is whole again.
+    fw::log::error("story: " + data_.error);
+    manager_->hud()->hide();
+    unreadable_detail_->set_text(data_.error);
+    show_panel(unreadable_panel_);
+    unreadable_ok_->grab_focus();
+    return;
+  }
   manager_->reader()->story = data_.story;
   manager_->parser()->cnode = manager_->hud()->dialogue();
   manager_->scene_started.connect([this](const std::string& key) { on_scene_started(key); }, this);
@@ -133,6 +142,7 @@ bool StoryScreen::backlog_open() const { return backlog_ && backlog_->visible();
 bool StoryScreen::naming() const { return name_panel_ && name_panel_->visible(); }
 bool StoryScreen::choosing_start() const { return start_panel_ && start_panel_->visible(); }
 bool StoryScreen::ending_shown() const { return ending_panel_ && ending_panel_->visible(); }
+bool StoryScreen::unreadable() const { return unreadable_panel_ && unreadable_panel_->visible(); }
 bool StoryScreen::reading() const {
   return playing_ && !backlog_open() && !naming() && !choosing_start() && !ending_shown();
 }
@@ -141,7 +151,7 @@ bool StoryScreen::auto_advancing() const { return auto_ && auto_->is_pressed(); 
 int StoryScreen::backlog_size() const { return static_cast<int>(record_["backlog"].as_list().size()); }
 
 void StoryScreen::show_panel(fw::Control* panel) {
-  for (fw::Control* p : {name_panel_, start_panel_, ending_panel_})
+  for (fw::Control* p : {name_panel_, start_panel_, ending_panel_, unreadable_panel_})
     if (p && p != panel) p->hide();
   if (!panel) return;
   panel->show();

@@ -57,6 +57,8 @@ class StoryScreen : public fw::Control {
   bool naming() const;
   bool choosing_start() const;
   bool ending_shown() const;
+  // The story's data file was refused: a card says so and leads back to the menu.
+  bool unreadable() const;
   // True while a scene is being read: no panel over it.
   bool reading() const;
   // The first backlog entry on the page shown.
@@ -124,6 +126,9 @@ class StoryScreen : public fw::Control {
   fw::Label* ending_title_ = nullptr;
   fw::Label* ending_text_ = nullptr;
   fw::Button* ending_ok_ = nullptr;
+  fw::Control* unreadable_panel_ = nullptr;
+  fw::Label* unreadable_detail_ = nullptr;
+  fw::Button* unreadable_ok_ = nullptr;
   fw::Control* choice_veil_ = nullptr;
   fw::Button* skip_ = nullptr;
   fw::Button* auto_ = nullptr;

@@ -32,6 +32,7 @@ constexpr double kToolY = 950, kToolW = 172, kToolH = 64, kToolX = 220, kToolGap
 constexpr Vec2 kNameCard{960, 500};
 constexpr Vec2 kStartCard{1040, 470};
 constexpr Vec2 kEndCard{1000, 560};
+constexpr Vec2 kUnreadableCard{1100, 560};
 constexpr Rect2 kBacklogCard{{200, 90}, {1520, 900}};
 constexpr double kRowH = 112;
 
@@ -223,6 +224,22 @@ std::unique_ptr<fw::Node> StoryScreen::build_scene() {
     self->ending_ok_ =
         look::button(*card, "Menu", "Back to the menu", {{(kEndCard.x - 360) * 0.5, 420}, {360, 88}});
     self->ending_ok_->pressed.connect([self] { self->back_to_menu(); }, self);
+  }
+
+  // The card shown instead of the story when its data file is refused.
+  {
+    const Vec2 size = kUnreadableCard;
+    auto* card = overlay(*screen, "UnreadablePanel", size, self->unreadable_panel_);
+    look::title(*card, "Title", "The story cannot be opened", size.x, 36);
+    look::text(*card, "Content",
+               "Its pages seem to be damaged, so there is nothing to read for now. Installing the game "
+               "again mends them, and your place in the story is kept.",
+               {{72, 136}, {size.x - 144, 130}}, type::body);
+    self->unreadable_detail_ = look::text(*card, "Detail", "", {{72, 300}, {size.x - 144, 100}}, type::small);
+    self->unreadable_detail_->set_font_color_override(palette::ink_soft);
+    self->unreadable_ok_ =
+        look::button(*card, "Menu", "Back to the menu", {{(size.x - 360) * 0.5, 436}, {360, 88}});
+    self->unreadable_ok_->pressed.connect([self] { self->back_to_menu(); }, self);
   }
   return screen;
 }

@@ -113,7 +113,9 @@ class Curtain : public fw::Control {
     const int flaps = 4;
     const double gap = 10;
     const double flap_w = (w - gap * (flaps - 1)) / flaps;
-    // The rod and the top band join the flaps; the slits open over the lower third.
+    // The rod and the top band join the flaps; the slits open over the lower third, onto the
+    // cloth's shadowed back rather than the shop behind it.
+    canvas.fill_rect({0, 0, w, h}, shadow_of(shadow_of(palette::noren_indigo)));
     canvas.fill_rect({0, 0, w, h * 0.62}, palette::noren_indigo);
     for (int i = 0; i < flaps; ++i) {
       const double x = i * (flap_w + gap);

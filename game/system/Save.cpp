@@ -10,6 +10,7 @@
 #include "framework/io/Capture.h"
 #include "framework/io/UserData.h"
 #include "framework/render/OffscreenRenderer.h"
+#include "framework/render/PngFile.h"
 #include "framework/scene/CanvasItem.h"
 #include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
@@ -112,7 +113,9 @@ std::string Save::thumbnail_path(std::string_view name) const {
 
 std::string Save::thumbnail_of(std::string_view name) const {
   std::string path = thumbnail_path(name);
-  return path_exists(path) ? path : std::string();
+  // A picture cut short (it is not synced) is as good as none: the slot shows the emblem.
+  fw::PngHeader header;
+  return path_exists(path) && fw::read_png_header(path, header) ? path : std::string();
 }
 
 bool Save::write_thumbnail(const std::string& name) {
@@ -133,11 +136,14 @@ bool Save::write_thumbnail(const std::string& name) {
       layers.push_back(layer);
     }
   }
-  const std::optional<fw::Image> picture =
-      fw::OffscreenRenderer::render(screen, {1920, 1080}, fw::Color(0, 0, 0, 1), kThumbnailScale);
+  if (!snapshots_)
+    snapshots_ = std::make_unique<fw::OffscreenSnapshots>(fw::Vec2{1920, 1080}, kThumbnailScale);
+  const std::optional<fw::Image> picture = snapshots_->render(screen, fw::Color(0, 0, 0, 1));
   for (fw::CanvasItem* item : items) item->show();
   for (fw::CanvasLayer* layer : layers) layer->set_visible(true);
-  return picture && fw::save_png(*picture, path);
+  // A picture is not worth a wait for the disk in the middle of play: it is written whole or
+  // not at all, but not synced (the record beside it is).
+  return picture && fw::save_png(*picture, path, false);
 }
 
 bool Save::new_save(const std::string& name) {

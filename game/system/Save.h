@@ -6,12 +6,14 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/core/Value.h"
 #include "framework/io/RecordStore.h"
+#include "framework/render/OffscreenRenderer.h"
 #include "framework/scene/Node.h"
 
 namespace game {
@@ -87,6 +89,8 @@ class Save : public fw::Node {
   bool write_slot(const std::string& name, bool fresh);
 
   fw::RecordStore store_;
+  // Kept between pictures, so each save after the first draws from reduced copies.
+  std::unique_ptr<fw::OffscreenSnapshots> snapshots_;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ const Page kPages[] = {
 
 }  // namespace
 
-GameLinks::GameLinks(std::string name) : fw::VBoxContainer(std::move(name)) {
+GameLinks::GameLinks(std::string name, bool column) : fw::BoxContainer(std::move(name), column) {
   set_mouse_filter(fw::MouseFilter::Ignore);
 }
 
@@ -39,10 +39,11 @@ void GameLinks::enter_tree() {
       b->set_visible(s && s->links && !(s->links->*p.address).empty());
 }
 
-std::unique_ptr<fw::Node> GameLinks::build() {
-  auto links = node<GameLinks>("", {.separation = space::s});
+std::unique_ptr<fw::Node> GameLinks::build(bool column) {
+  auto links = std::make_unique<GameLinks>("GameLinks", column);
+  links->set_separation(space::s);
   for (const Page& p : kPages) {
-    auto b = button(p.button, {.min_size = fw::Vec2(260, 64),
+    auto b = button(p.button, {.min_size = fw::Vec2(column ? 260 : 170, 64),
                                .on_pressed =
                                    [address = p.address] {
                                      // These buttons play no click: the browser is the answer.
@@ -57,6 +58,8 @@ std::unique_ptr<fw::Node> GameLinks::build() {
   return links;
 }
 
-void GameLinks::register_in(fw::SceneRegistry& registry) { registry.add(kId, build); }
+void GameLinks::register_in(fw::SceneRegistry& registry) {
+  registry.add(kId, [] { return build(); });
+}
 
 }  // namespace game

@@ -1,12 +1,12 @@
-// GameLinks: the column of buttons on the main menu that open the game's outside pages (the
-// store page, the patronage page, the community chat and the social feed) in the browser. A
-// page this build has no address for has no button.
+// GameLinks: the buttons that open the game's outside pages (the store page, the patronage
+// page, the community chat and the social feed) in the browser: a column, or the row along the
+// bottom of the main menu. A page this build has no address for has no button.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "framework/ui/VBoxContainer.h"
+#include "framework/ui/BoxContainer.h"
 
 namespace fw {
 class SceneRegistry;
@@ -14,15 +14,15 @@ class SceneRegistry;
 
 namespace game {
 
-class GameLinks : public fw::VBoxContainer {
+class GameLinks : public fw::BoxContainer {
  public:
   static constexpr const char* kId = "game/ui/GameLinks";
 
-  explicit GameLinks(std::string name = "GameLinks");
+  explicit GameLinks(std::string name = "GameLinks", bool column = true);
 
   void enter_tree() override;
 
-  static std::unique_ptr<fw::Node> build();
+  static std::unique_ptr<fw::Node> build(bool column = true);
   static void register_in(fw::SceneRegistry& registry);
 };
 

@@ -47,6 +47,8 @@ void NotifUI::set_notice(const std::string& text, const fw::Value& heading, cons
 std::unique_ptr<NotifUI> NotifUI::build() {
   auto card = std::make_unique<NotifUI>();
   card->set_size(kSize);
+  // Its size also when a container lays it out (the achievements gallery's grid).
+  card->set_custom_minimum_size(kSize);
   card->set_mouse_filter(fw::MouseFilter::Ignore);
 
   auto* pic = card->add<fw::TextureRect>("Icon", "assets/test_icon.png");

@@ -10,6 +10,7 @@
 
 #include "framework/app/DisplayServer.h"
 #include "framework/io/Capture.h"
+#include "framework/render/Canvas.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/scene/InputEvent.h"
 #include "framework/ui/Button.h"
@@ -123,6 +124,26 @@ TEST_F(DebugOverlayTest, TheOpenOverlayRebuildsItsReadoutsEveryFrameAndListsTheD
   perf->set_text("");
   frames(1);
   EXPECT_FALSE(perf->text().empty()) << "rebuilt from empty on the next frame";
+
+  // It draws each line as its words and its figures one character at a time: together, in
+  // order along the line, they are the line, each line below the last.
+  perf->set_text("fps : 60\nstatic mem : 12.35MiB\n");
+  fw::RecordingCanvas canvas;
+  perf->draw(canvas);
+  std::vector<std::string> drawn(1);
+  double x = -1, y = -1;
+  for (const auto& call : canvas.calls) {
+    ASSERT_EQ(call.kind, "text");
+    if (y >= 0 && call.rect.position.y > y) {
+      drawn.emplace_back();
+      x = -1;
+    }
+    EXPECT_GT(call.rect.position.x, x) << call.text;
+    x = call.rect.position.x;
+    y = call.rect.position.y;
+    drawn.back() += call.text;
+  }
+  EXPECT_EQ(drawn, (std::vector<std::string>{"fps : 60", "static mem : 12.35MiB"}));
 
   // The backdrop's opacity follows the slider.
   auto* slider = debug().find_as<fw::Range>("Labels/HSlider");

@@ -3,10 +3,13 @@
 // ending reported to the progress record.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "framework/io/Records.h"
+#include "framework/io/Resources.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/RichTextLabel.h"
@@ -17,6 +20,7 @@
 #include "game/engine/ContentManager.h"
 #include "game/engine/ContentParser.h"
 #include "game/engine/HUD.h"
+#include "game/engine/Story1.h"
 #include "game/engine/StoryManager.h"
 #include "game/engine/StoryReader.h"
 #include "game/engine/StoryScreen.h"
@@ -363,6 +367,36 @@ TEST_F(StoryScreenTest, ARecordOfTheWrongShapeStartsTheStoryAfresh) {
   EXPECT_TRUE(entry().starts_with("prologue||"));
   EXPECT_TRUE(screen->record()["read"].is_list());
   EXPECT_TRUE(screen->record()["backlog"].is_list());
+}
+
+// A damaged story file: the screen says it cannot be opened, with the loader's reason, and
+// leads back to the menu without touching where the player had got to.
+TEST_F(StoryScreenTest, ADamagedStoryFileIsShownAsUnreadableAndKeepsThePlaceReached) {
+  const std::filesystem::path real = fw::Resources::root();
+  const std::filesystem::path root = dir / "res";
+  std::filesystem::create_directories(root / "game/engine/story");
+  for (const char* shared : {"assets", "fonts"})
+    std::filesystem::create_directory_symlink(real / shared, root / shared);
+  std::ofstream(root / game::Story1::kPath)
+      << R"({"story": {"sofia": {"prologue||v1": {"content": ["A line"], "outcome": "nowhere"}}}, "endings": {}})";
+  fw::Value::Table kept;
+  kept["owner"] = "Haru";
+  kept["scene"] = "market";
+  sv().save_database(StoryScreen::kRecord, kept);
+  fw::Resources::set_root(root);
+  open();
+  fw::Resources::set_root(real);
+  ASSERT_TRUE(screen->unreadable());
+  EXPECT_FALSE(screen->reading());
+  EXPECT_FALSE(hud()->visible());
+  const std::string detail = screen->find_as<fw::Label>("UnreadablePanel/Card/Detail")->text();
+  for (const char* part : {"Story1.json", "entry \"prologue||v1\"", "the outcome \"nowhere\""})
+    EXPECT_NE(detail.find(part), std::string::npos) << part << " in " << detail;
+  key(fw::keys::Space);
+  EXPECT_TRUE(screen->unreadable()) << "nothing to step";
+  key(fw::keys::Return);
+  until_screen(game::Globals::path_menu);
+  EXPECT_EQ(stored(StoryScreen::kRecord)["scene"], fw::Value("market"));
 }
 
 // The whole way a player goes: the main menu's Story button, naming the owner, reading and

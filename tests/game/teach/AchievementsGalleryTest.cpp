@@ -52,6 +52,22 @@ TEST_F(GalleryTest, CardsFollowTheTableAndOnlyReachedOnesAreUntinted) {
     EXPECT_EQ(card->modulate(), expected);
   }
   EXPECT_EQ(gallery->find_as<fw::Label>("Panel/Count")->text(), "2 of 4 endings reached");
+
+  // Laid out as the player sees them: each card whole, inside the panel, none over another.
+  fw::Gui::update_layout(tree->root());
+  const fw::Rect2 panel = gallery->find_as<fw::Control>("Panel")->get_global_rect();
+  for (std::size_t i = 0; i < 4; ++i) {
+    const fw::Rect2 a = dynamic_cast<fw::Control*>(grid->child(i))->get_global_rect();
+    EXPECT_EQ(a.size, game::NotifUI::kSize) << i;
+    EXPECT_TRUE(a.position.x >= panel.position.x && a.end().x <= panel.end().x && a.end().y <= panel.end().y)
+        << i;
+    for (std::size_t j = i + 1; j < 4; ++j) {
+      const fw::Rect2 b = dynamic_cast<fw::Control*>(grid->child(j))->get_global_rect();
+      EXPECT_FALSE(a.position.x < b.end().x && b.position.x < a.end().x && a.position.y < b.end().y &&
+                   b.position.y < a.end().y)
+          << "card " << i << " over card " << j;
+    }
+  }
 }
 
 TEST_F(GalleryTest, MenuLeadsBackToTheMainMenu) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -192,7 +193,9 @@ TEST_F(PauseMenuTest, ASaveKeepsAPictureOfTheShopWithoutTheMenusOverIt) {
   };
   EXPECT_EQ(keys("noodle2"), keys("noodle4"));
 
-  // The slot list shows the picture beside its slot, the emblem beside one without a picture.
+  // The slot list shows the picture beside its slot, the emblem beside one without a picture
+  // and beside one whose picture was cut short (pictures are not synced to the disk).
+  std::ofstream(dir / "noodle4.png") << "\x89PNG";
   frames(30);
   menu->show_menu(true);
   frames(25);

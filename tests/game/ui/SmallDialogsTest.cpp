@@ -182,6 +182,31 @@ TEST_F(SmallDialogsTest, EachLinkButtonOpensItsAddressAndAPageWithoutOneHasNoBut
   EXPECT_EQ(opened.size(), 3u);
 }
 
+TEST_F(SmallDialogsTest, TheMainMenuCarriesTheLinksRowAndTheSupportPopup) {
+  game::links().itch_link = "https://example.org/ramen-counter";
+  game::links().patreon_link = "https://example.org/support";
+  ASSERT_TRUE(tree->set_current_scene("game/Menu"));
+  frames(2);
+  fw::Node* menu = tree->current_scene();
+  auto* row = menu->find_as<game::GameLinks>("Links/GameLinks");
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->vertical()) << "a row along the bottom";
+  for (const char* b : {"Itch", "Patreon"}) EXPECT_TRUE(row->find_as<fw::Control>(b)->visible()) << b;
+  for (const char* b : {"Discord", "Twitter"}) EXPECT_FALSE(row->find_as<fw::Control>(b)->visible()) << b;
+  click(row->find_as<fw::Button>("Patreon"));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/support"});
+  const fw::Rect2 box = row->get_global_rect();
+  EXPECT_LE(box.end().x, 1920.0);
+  EXPECT_LE(box.end().y, 1080.0);
+
+  auto* popup = menu->find_as<game::patreon_popup>("patreon_popup");
+  ASSERT_NE(popup, nullptr);
+  auto* card = popup->find_as<fw::Control>("Card");
+  EXPECT_FALSE(card->visible());
+  seconds(game::patreon_popup::kDelay + 1.5);
+  EXPECT_TRUE(card->visible()) << "the menu's popup comes up after its timer";
+}
+
 class PatreonPopupTest : public SmallDialogsTest {
  protected:
   game::patreon_popup* popup = nullptr;

@@ -50,7 +50,7 @@ void fade(benchmark::State& state, const char* from, const char* to) {
     return;
   }
   double longest = 0, swap = 0, total = 0;
-  int fades = 0, frames = 0;
+  int fades = 0, frames = 0, longest_at = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -64,11 +64,16 @@ void fade(benchmark::State& state, const char* from, const char* to) {
       game::globals().change_scene(to);
       auto* anim = game::globals().transition()->anim();
       bool swapped = false;
+      int n = 0;
       do {
         const auto t = Clock::now();
         app.step();
         const double ms = ms_since(t);
-        longest = std::max(longest, ms);
+        if (ms > longest) {
+          longest = ms;
+          longest_at = n;
+        }
+        ++n;
         total += ms;
         ++frames;
         if (!swapped && tree.current_scene_id() == to) {
@@ -87,6 +92,8 @@ void fade(benchmark::State& state, const char* from, const char* to) {
   fw::Rng::fix_seeds(std::nullopt);
   state.counters["longest_frame_ms"] = longest;
   state.counters["swap_frame_ms"] = swap;
+  // Which frame of the fade was the longest (0: the one that asked for the change).
+  state.counters["longest_frame_index"] = longest_at;
   state.counters["mean_frame_ms"] = frames ? total / frames : 0;
   state.SetLabel(app.backend().describe());
 }

@@ -395,6 +395,13 @@ void WindowedBackend::present(SceneTree& tree) {
   if (bench_) bench_->pixels += pixels_drawn_;
 }
 
+void WindowedBackend::prepare(Node& screen) {
+  if (!renderer_ || !canvas_) return;
+  DisplayList list;
+  TreeRenderer::render(&screen, list);
+  canvas_->prefetch(list);
+}
+
 void WindowedBackend::draw_accelerated() {
   canvas_->preload(list_);
   canvas_->begin_frame(output_box_.view(), options_.bars);

@@ -22,6 +22,7 @@
 #include "game/BowlManager.h"
 #include "game/GameProgram.h"
 #include "game/Globals.h"
+#include "game/Identity.h"
 #include "game/IngredientsManager.h"
 #include "game/Services.h"
 #include "game/Registry.h"
@@ -148,6 +149,7 @@ BENCHMARK(BM_LevelGradientUpload)->Unit(benchmark::kMicrosecond);
 // A whole frame of a real window showing the counter while the button is held: the frame, the
 // draw of every item and the upload of the new gradient, and the present.
 void BM_PourFrameWindowed(benchmark::State& state) {
+  fw::set_app_identity(game::identity());
   ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   fw::AssetMetrics metrics;

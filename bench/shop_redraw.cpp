@@ -15,6 +15,7 @@
 #include "framework/render/AssetMetrics.h"
 #include "framework/ui/Gui.h"
 #include "game/Globals.h"
+#include "game/Identity.h"
 #include "game/Services.h"
 #include "game/Registry.h"
 #include "game/ui/HouseStyle.h"
@@ -23,6 +24,7 @@ namespace {
 
 template <typename Body>
 void with_shop(benchmark::State& state, Body body) {
+  fw::set_app_identity(game::identity());
   ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   fw::AssetMetrics metrics;

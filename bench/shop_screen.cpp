@@ -1,12 +1,17 @@
 // The whole shop screen in a real window (SDL's offscreen driver when no display is set, the
 // renderer the backend picks — software there): one frame while the player only watches, and
-// one frame while a soup button is held down and pours.
+// one frame while a soup button is held down and pours. Frames are paced as the game's loop
+// paces them, one every 1/60 s: back to back they would find the caches warm and read about
+// half of what a frame of the running game costs. "Time" is the frame's wall-clock time and
+// "CPU" its processor time, the sleep between frames left out of both.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "framework/app/App.h"
 #include "framework/app/WindowedBackend.h"
@@ -16,6 +21,7 @@
 #include "framework/ui/Gui.h"
 #include "game/BowlManager.h"
 #include "game/Globals.h"
+#include "game/Identity.h"
 #include "game/Services.h"
 #include "game/Registry.h"
 #include "game/ui/HouseStyle.h"
@@ -74,6 +80,7 @@ class Shop {
 
 template <typename Body>
 void with_window(benchmark::State& state, Body body) {
+  fw::set_app_identity(game::identity());
   ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   fw::AssetMetrics metrics;
@@ -92,28 +99,46 @@ void with_window(benchmark::State& state, Body body) {
   fw::set_metrics(nullptr);
 }
 
-void BM_ShopIdleFrame(benchmark::State& state) {
-  with_window(state, [&](fw::App& app, Shop&) {
-    for (auto _ : state) app.step();
-  });
+// Times `frame` once every 1/60 s, sleeping out the rest of each frame untimed.
+template <typename Frame>
+void paced(benchmark::State& state, Frame frame) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kPeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+  auto due = Clock::now();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    frame();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    due += kPeriod;
+    state.PauseTiming();
+    std::this_thread::sleep_until(due);
+    state.ResumeTiming();
+  }
 }
-BENCHMARK(BM_ShopIdleFrame)->Unit(benchmark::kMillisecond);
+
+// Ten seconds of frames each, so every run times the same frames of the idle animations.
+constexpr int kPacedFrames = 600;
+
+void BM_ShopIdleFrame(benchmark::State& state) {
+  with_window(state, [&](fw::App& app, Shop&) { paced(state, [&] { app.step(); }); });
+}
+BENCHMARK(BM_ShopIdleFrame)->UseManualTime()->Iterations(kPacedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_ShopPouringFrame(benchmark::State& state) {
   with_window(state, [&](fw::App& app, Shop& shop) {
     shop.hold_soup();
     app.step();
-    for (auto _ : state) {
+    paced(state, [&] {
       app.step();
       if (shop.bar_full()) {
         state.PauseTiming();
         shop.fresh_bowl();
         state.ResumeTiming();
       }
-    }
+    });
   });
 }
-BENCHMARK(BM_ShopPouringFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopPouringFrame)->UseManualTime()->Iterations(kPacedFrames)->Unit(benchmark::kMillisecond);
 
 // The same two frames without drawing: what the game's own logic costs per frame.
 void BM_ShopFramesLogicOnly(benchmark::State& state) {

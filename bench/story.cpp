@@ -105,6 +105,8 @@ void BM_StoryDebuggerRun(benchmark::State& state) {
     services.reset();
   }
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  // How long the run takes in a window at 60 frames a second: its wall time as a player sees it.
+  state.counters["seconds_at_60fps"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kAvgIterations);
   std::error_code ec;
   if (!dir.empty()) std::filesystem::remove_all(dir, ec);
   fw::Rng::fix_seeds(std::nullopt);

@@ -63,9 +63,14 @@ target_sources(rc_game PRIVATE ${rc_walkthrough_srcs})
 # The resource folder (art, sounds, font) and the tools that build and check it.
 include(cmake/assets.cmake)
 
-# The game's executable, with the resource folder beside it.
+# The game's executable, with the resource folder beside it. What it is made of besides its
+# `main` (the command line, ...) is a library of its own, so the tests reach it.
+file(GLOB rc_main_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/main/*.cpp)
+list(REMOVE_ITEM rc_main_srcs ${CMAKE_SOURCE_DIR}/main/main.cpp)
+add_library(rc_main STATIC ${rc_main_srcs})
+target_link_libraries(rc_main PUBLIC rc_game)
 add_executable(ramen-counter main/main.cpp)
-target_link_libraries(ramen-counter PRIVATE rc_game fw_app fw_render fw_audio fw_ui fw_io)
+target_link_libraries(ramen-counter PRIVATE rc_main rc_game fw_app fw_render fw_audio fw_ui fw_io)
 target_compile_definitions(ramen-counter PRIVATE RC_VERSION="${PROJECT_VERSION}"
                            RC_DEVELOPER_DEFAULT=$<BOOL:${RC_DEVELOPER}>)
 add_dependencies(ramen-counter rc_assets)

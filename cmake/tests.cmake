@@ -8,6 +8,9 @@ function(rc_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # googletest's EXPECT_ macros expand to an if/else of their own, so an expectation under a
+  # plain `if` trips -Wdangling-else without being ambiguous.
+  target_compile_options(${name} PRIVATE -Wno-dangling-else)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
@@ -19,6 +22,7 @@ rc_test(test_fw_app tests/framework/app fw_app)
 rc_test(test_fw_render tests/framework/render fw_render)
 rc_test(test_fw_ui tests/framework/ui fw_ui)
 rc_test(test_game tests/game rc_game)
+rc_test(test_main tests/main rc_main)
 
 # Soaks: a bounded run in every test run; `RC_SOAK_LONG=1 ctest --preset release -L soak` runs
 # them long. They take the time limit of their long form.
@@ -27,6 +31,7 @@ if(rc_soak_srcs)
   add_executable(test_soak ${rc_soak_srcs})
   target_link_libraries(test_soak PRIVATE rc_game GTest::gtest GTest::gtest_main)
   target_include_directories(test_soak PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(test_soak PRIVATE -Wno-dangling-else)
   gtest_discover_tests(test_soak DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 3600 LABELS soak)
 endif()
 

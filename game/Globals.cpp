@@ -168,15 +168,15 @@ void Globals::on_transition_started(const std::string& animation) {
   if (auto* t = tree()) t->change_scene_to(next_scene.as_text());
 }
 
-void Globals::screenshot() {
+std::filesystem::path Globals::screenshot() {
   if (!capture_frame) {
     fw::log::warn("no frame to capture for a screenshot");
-    return;
+    return {};
   }
   std::optional<fw::Image> frame = capture_frame();
   if (!frame) {
     fw::log::warn("the frame could not be captured for a screenshot");
-    return;
+    return {};
   }
   // A name already taken is drawn again, so an earlier picture is never overwritten.
   const std::filesystem::path dir = save().data_dir();
@@ -186,12 +186,17 @@ void Globals::screenshot() {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) break;
   }
-  if (!fw::save_png(*frame, file.string())) fw::log::warn("could not write the screenshot " + file.string());
+  if (!fw::save_png(*frame, file.string())) {
+    fw::log::warn("could not write the screenshot " + file.string());
+    return {};
+  }
+  return file;
 }
 
 void Globals::toggle_full_screen() {
   full_screen = !fw::display_server().fullscreen();
   update_settings();
+  full_screen_toggled.emit(full_screen);
 }
 
 void Globals::handle_key(const fw::InputEvent& event) {

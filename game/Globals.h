@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -121,6 +122,8 @@ class Globals : public fw::Node {
   fw::Signal<> focus_lost;
   // The player asked to quit the program; the executable ends the main loop.
   fw::Signal<> quit_requested;
+  // The full-screen key switched the window (the new state), so a settings panel's box follows.
+  fw::Signal<bool> full_screen_toggled;
 
   // --- the mood property ---
   int mood() const { return mood_; }
@@ -152,8 +155,8 @@ class Globals : public fw::Node {
   void on_transition_finished(const std::string& animation);
   void on_transition_started(const std::string& animation);
   // Writes the current frame as NUMBER.png in the data directory (NUMBER a random 32-bit
-  // value). A failed write is only logged.
-  void screenshot();
+  // value). A failed write is only logged. The file written, or empty when none was.
+  std::filesystem::path screenshot();
   // Full screen on or off, kept in the settings record.
   void toggle_full_screen();
 

@@ -3,15 +3,13 @@
 // handler, registers the screens, creates the game's services and runs the main loop.
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 
 #include "framework/app/App.h"
-#include "framework/app/CommandLine.h"
 #include "framework/app/DisplayServer.h"
+#include "framework/app/FrameProbe.h"
 #include "framework/app/MessageBox.h"
 #include "framework/app/WindowedBackend.h"
 #include "framework/audio/AudioServer.h"
@@ -26,11 +24,13 @@
 #include "framework/render/FontLibrary.h"
 #include "framework/ui/Gui.h"
 #include "game/Globals.h"
+#include "game/Identity.h"
 #include "game/Services.h"
 #include "game/Registry.h"
 #include "game/intro/Intro.h"
 #include "game/system/Save.h"
 #include "game/ui/HouseStyle.h"
+#include "main/CommandLine.h"
 
 #ifndef RC_VERSION
 #define RC_VERSION "0.0.0"
@@ -42,7 +42,6 @@
 namespace {
 
 constexpr const char* kProgram = "ramen-counter";
-constexpr const char* kTitle = "Ramen Counter";
 // The first screen of the game.
 constexpr const char* kBootScreen = game::Intro::kId;
 
@@ -61,7 +60,7 @@ void install_counters(fw::App& app) {
 // An installed game keeps its resources in PREFIX/share/ramen-counter beside PREFIX/bin; a build
 // tree keeps them in res/ beside the executable. The environment's folder, when set, wins.
 void find_installed_resources() {
-  if (const char* env = std::getenv("RAMEN_COUNTER_RESOURCES"); env && *env) return;
+  if (const char* env = fw::app_identity().env("RESOURCES"); env && *env) return;
   const std::filesystem::path exe = fw::Resources::executable_dir();
   std::error_code ec;
   if (exe.empty() || std::filesystem::is_directory(exe / "res", ec)) return;
@@ -77,26 +76,22 @@ void forget_counters() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fw::CommandLine cl = fw::CommandLine::parse(argc, argv);
+  fw::set_app_identity(game::identity());
+  const std::string title = fw::app_identity().name;
+  const game::CommandLine cl = game::CommandLine::parse(argc, argv);
   switch (cl.action) {
-    case fw::CommandLine::Action::Help: std::cout << fw::CommandLine::usage(kProgram); return 0;
-    case fw::CommandLine::Action::Version: std::cout << kProgram << " " << RC_VERSION << "\n"; return 0;
-    case fw::CommandLine::Action::Error:
+    case game::CommandLine::Action::Help: std::cout << game::CommandLine::usage(kProgram); return 0;
+    case game::CommandLine::Action::Version: std::cout << kProgram << " " << RC_VERSION << "\n"; return 0;
+    case game::CommandLine::Action::Error:
       std::cerr << kProgram << ": " << fw::log::escape(cl.error) << "\nTry '" << kProgram
                 << " --help' for the options.\n";
-      return fw::CommandLine::kBadArgument;
-    case fw::CommandLine::Action::Run: break;
+      return game::CommandLine::kBadArgument;
+    case game::CommandLine::Action::Run: break;
   }
   find_installed_resources();
-  const bool bench = std::getenv("RAMEN_COUNTER_BENCH") != nullptr;
-  // With RAMEN_COUNTER_BENCH set, the start-up phases are timed on standard error.
-  const Uint64 started = SDL_GetPerformanceCounter();
-  auto phase = [&](const char* name) {
-    if (!bench) return;
-    const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                      static_cast<double>(SDL_GetPerformanceFrequency());
-    std::fprintf(stderr, "startup-phase %-10s %7.1f ms\n", name, ms);
-  };
+  // The benchmarks' hooks (start-up phases, a frame log, a held button), when the environment
+  // asks for them.
+  fw::FrameProbe probe(fw::FrameProbe::Options::from_environment());
 
   // Nothing is written before the data folder is known to be the player's own and not in use
   // by another game; every refusal is shown in a window too (the game may have been started
@@ -105,18 +100,18 @@ int main(int argc, char** argv) {
   const fw::UserData::Claim claim =
       data.error.empty() ? fw::UserData::claim(data.dir) : fw::UserData::Claim{};
   if (!data.error.empty() || !claim) {
-    fw::tell_startup_failure(kProgram, kTitle, data.error.empty() ? claim.message : data.error);
+    fw::tell_startup_failure(kProgram, title, data.error.empty() ? claim.message : data.error);
     return 1;
   }
   fw::notice::set_handler(
-      [](std::string_view text) { fw::show_message_box(fw::BoxKind::Warning, kTitle, text); });
+      [title](std::string_view text) { fw::show_message_box(fw::BoxKind::Warning, title, text); });
 
   fw::AssetMetrics metrics;
   fw::set_metrics(&metrics);
   fw::AudioServer audio;
   fw::set_audio_server(&audio);
   audio.set_backend(fw::MixerBackend::start());
-  phase("sound");
+  probe.phase("sound");
 
   int code = 0;
   {
@@ -124,10 +119,13 @@ int main(int argc, char** argv) {
     window.fullscreen = cl.fullscreen.value_or(false);
     fw::App app(std::make_unique<fw::WindowedBackend>(window));
     app.set_developer(cl.developer || RC_DEVELOPER_DEFAULT);
-    constexpr const char* kTitle = "Ramen Counter";
     game::Intro::build() = {RC_VERSION, app.developer()};
-    if (!app.open()) return 1;
-    phase("window");
+    if (!app.open()) {
+      fw::tell_startup_failure(kProgram, title, title + " cannot open its window: " + SDL_GetError());
+      return 1;
+    }
+    probe.phase("window");
+    probe.attach(app);
     install_counters(app);
     game::HouseStyle::install();
     fw::Gui gui(app.tree());
@@ -143,7 +141,7 @@ int main(int argc, char** argv) {
     // The developer tools answer to the build's flag (or --developer) on every screen, the
     // ones --scene starts at included.
     game::globals().developer_version = app.developer();
-    phase("services");
+    probe.phase("services");
     // The command line wins over the stored setting for this run (the setting is kept).
     if (cl.fullscreen) fw::display_server().set_fullscreen(*cl.fullscreen);
     if (cl.difficulty) {
@@ -157,10 +155,10 @@ int main(int argc, char** argv) {
     if (!app.tree().set_current_scene(first)) {
       std::cerr << kProgram << ": no screen '" << first << "'\n";
       forget_counters();
-      return fw::CommandLine::kBadArgument;
+      return game::CommandLine::kBadArgument;
     }
 
-    phase("screen");
+    probe.phase("screen");
 
     bool shot_taken = false;
     if (cl.screenshot_file) {
@@ -169,17 +167,6 @@ int main(int argc, char** argv) {
         auto image = app.capture();
         shot_taken = image && fw::save_png(*image, *cl.screenshot_file);
         if (!shot_taken) app.quit(1);
-      });
-    }
-    if (bench) {
-      // The benchmark script reads the wall-clock time of the first presented frame.
-      app.frame_presented.connect([&phase](std::uint64_t n) {
-        if (n != 1) return;
-        phase("drawn");
-        timespec ts;
-        clock_gettime(CLOCK_REALTIME, &ts);
-        std::fprintf(stderr, "first-frame-realtime-ns %lld\n",
-                     static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
       });
     }
     const int run = app.run(cl.frames);

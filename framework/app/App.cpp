@@ -39,6 +39,7 @@ bool App::open() {
 
 void App::step() {
   if (!open_ && !open()) return;
+  frame_started.emit(frames_ + 1);
   if (!backend_->pump_events(*this)) quit_ = true;
   tree_->frame(SceneTree::kFixedStep);
   ++frames_;
@@ -88,6 +89,7 @@ int App::run(std::uint64_t max_frames) {
     if (max_frames != 0) due = static_cast<int>(std::min<std::uint64_t>(due, max_frames - (frames_ - first)));
     // Catch-up frames advance the game but only the last one is drawn.
     for (int i = 0; i < due && !quit_; ++i) {
+      frame_started.emit(frames_ + 1);
       if (!backend_->pump_events(*this)) {
         quit_ = true;
         break;

@@ -54,6 +54,8 @@ class App {
   std::optional<Image> capture() { return backend_->capture(*tree_); }
 
   Signal<> focus_lost;
+  // Raised as each frame starts, before its input is read, with the number it will have.
+  Signal<std::uint64_t> frame_started;
   // Raised after each frame of the tree, with the frame's number (1 for the first), whether
   // or not it is drawn.
   Signal<std::uint64_t> frame_done;

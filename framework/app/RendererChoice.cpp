@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/core/AppIdentity.h"
 #include "framework/core/Log.h"
 
 namespace fw {
@@ -28,7 +29,7 @@ RendererKind RendererChoice::decide(const Facts& f) {
     const std::string o = lower(f.override_env);
     if (o == "software") return RendererKind::Software;
     if (o == "accelerated" || o == "opengl" || o == "gpu") return RendererKind::Accelerated;
-    log::warn("RAMEN_COUNTER_RENDERER='" + std::string(f.override_env) +
+    log::warn(app_identity().env_name("RENDERER") + "='" + std::string(f.override_env) +
               "' is not software or accelerated; choosing by itself");
   }
   // Drivers without a display have nothing to accelerate.
@@ -40,7 +41,7 @@ RendererKind RendererChoice::decide(const Facts& f) {
 
 RendererKind RendererChoice::decide_here(const char* video_driver) {
   Facts f;
-  f.override_env = std::getenv("RAMEN_COUNTER_RENDERER");
+  f.override_env = app_identity().env("RENDERER");
   f.video_driver = video_driver;
   f.gpu_device = gpu_device_present();
   const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");

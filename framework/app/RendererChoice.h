@@ -1,7 +1,7 @@
 // Which SDL renderer the window gets. A real GPU gets the accelerated (OpenGL) renderer;
 // without one, SDL's software renderer is several times cheaper than OpenGL emulated on the
 // CPU (llvmpipe and friends), both in memory and in time per frame.
-// RAMEN_COUNTER_RENDERER=software|accelerated overrides the choice.
+// PREFIX_RENDERER=software|accelerated (the identity's prefix) overrides the choice.
 #pragma once
 
 #include <string_view>
@@ -13,7 +13,7 @@ enum class RendererKind { Software, Accelerated };
 class RendererChoice {
  public:
   struct Facts {
-    const char* override_env = nullptr;  // RAMEN_COUNTER_RENDERER
+    const char* override_env = nullptr;  // PREFIX_RENDERER
     const char* video_driver = nullptr;  // SDL's current video driver ("x11", "offscreen", ...)
     bool gpu_device = false;             // a DRM render node or a vendor GPU device exists
     bool gl_forced_software = false;     // LIBGL_ALWAYS_SOFTWARE is set

@@ -5,10 +5,8 @@
 #include <SDL_opengl.h>
 
 #include <malloc.h>
-#include <time.h>
 
 #include <chrono>
-#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +15,7 @@
 
 #include "framework/app/App.h"
 #include "framework/app/WindowDisplayServer.h"
+#include "framework/core/AppIdentity.h"
 #include "framework/core/Log.h"
 #include "framework/io/PerfCounters.h"
 #include "framework/io/Resources.h"
@@ -47,45 +46,10 @@ const char* gl_renderer_string() {
 int modifiers_shift(Uint16 mod) { return (mod & KMOD_SHIFT) != 0; }
 }  // namespace
 
-struct WindowedBackend::BenchHooks {
-  std::FILE* out = nullptr;
-  double last_cpu = 0;
-  long frame = 0;
-  long long pixels = 0;
-  bool hold = false;
-  Vec2 at;
-  long from = 0, to = 0;
-  ~BenchHooks() {
-    if (out) std::fclose(out);
-  }
-  static double thread_cpu() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-  }
-};
-
 WindowedBackend::WindowedBackend() : WindowedBackend(Options{}) {}
 WindowedBackend::WindowedBackend(Options options) : options_(std::move(options)) {}
 
 WindowedBackend::~WindowedBackend() { close(); }
-
-void WindowedBackend::bench_frame(App& app) {
-  BenchHooks& b = *bench_;
-  const double cpu = BenchHooks::thread_cpu();
-  if (b.frame > 0 && b.out)
-    std::fprintf(b.out, "%ld %.4f %lld %lld %lld %lld\n", b.frame, (cpu - b.last_cpu) * 1000.0, b.pixels,
-                 canvas_ ? static_cast<long long>(canvas_->textures().bytes() >> 10) : 0LL,
-                 canvas_ ? static_cast<long long>(canvas_->scaled().bytes() >> 10) : 0LL,
-                 canvas_ ? static_cast<long long>(canvas_->text().bytes() >> 10) : 0LL);
-  b.last_cpu = cpu;
-  b.pixels = 0;
-  ++b.frame;
-  if (b.hold && (b.frame == b.from || b.frame == b.to)) {
-    app.tree().push_input(InputEvent::mouse_motion(b.at));
-    app.tree().push_input(InputEvent::mouse_button(b.at, b.frame == b.from));
-  }
-}
 
 std::string WindowedBackend::describe() const {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -114,8 +78,9 @@ bool WindowedBackend::open(App& app) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
+  const std::string title = options_.title.empty() ? app_identity().name : options_.title;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
   if (!window_) {
     log::error(std::string("cannot open the window: ") + SDL_GetError());
     return false;
@@ -133,18 +98,6 @@ bool WindowedBackend::open(App& app) {
     if (!create_renderer(other)) {
       log::error(std::string("no renderer works for this window: ") + SDL_GetError());
       return false;
-    }
-  }
-  const char* frames_file = std::getenv("RAMEN_COUNTER_BENCH_FRAMES");
-  const char* hold = std::getenv("RAMEN_COUNTER_BENCH_HOLD");
-  if ((frames_file && *frames_file) || (hold && *hold)) {
-    bench_ = std::make_unique<BenchHooks>();
-    if (frames_file && *frames_file && !(bench_->out = std::fopen(frames_file, "w")))
-      log::warn(std::string("cannot write the frame log ") + frames_file);
-    double x = 0, y = 0;
-    if (hold && std::sscanf(hold, "%lf,%lf,%ld,%ld", &x, &y, &bench_->from, &bench_->to) == 4) {
-      bench_->hold = true;
-      bench_->at = {x, y};
     }
   }
   display_ = std::make_unique<WindowDisplayServer>(window_);
@@ -168,7 +121,7 @@ bool WindowedBackend::create_renderer(RendererKind kind) {
       const std::string gl = gl_based ? gl_renderer_string() : std::string(info.name);
       // An OpenGL that is really the CPU is slower than drawing in software: use that instead,
       // unless the player asked for the accelerated renderer by name.
-      const char* forced = std::getenv("RAMEN_COUNTER_RENDERER");
+      const char* forced = app_identity().env("RENDERER");
       const bool asked =
           forced && RendererChoice::decide({forced, nullptr, false, false}) == RendererKind::Accelerated;
       if (gl_based && !asked && RendererChoice::is_software_gl(gl)) {
@@ -198,7 +151,6 @@ void WindowedBackend::destroy_renderer() {
 }
 
 void WindowedBackend::close() {
-  bench_.reset();
   if (display_) {
     if (&display_server() == display_.get()) set_display_server(nullptr);
     display_.reset();
@@ -345,7 +297,6 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
 }
 
 bool WindowedBackend::pump_events(App& app) {
-  if (bench_) bench_frame(app);
   SDL_Event e;
   bool keep_going = true;
   while (SDL_PollEvent(&e)) {
@@ -392,7 +343,6 @@ void WindowedBackend::present(SceneTree& tree) {
   else
     draw_accelerated();
   std::swap(list_, last_);
-  if (bench_) bench_->pixels += pixels_drawn_;
 }
 
 void WindowedBackend::prepare(Node& screen) {

@@ -30,7 +30,7 @@ class WindowDisplayServer;
 class WindowedBackend : public AppBackend {
  public:
   struct Options {
-    std::string title = "Ramen Counter";
+    std::string title;  // empty: the application's name (AppIdentity)
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
@@ -66,6 +66,8 @@ class WindowedBackend : public AppBackend {
   long long pixels_drawn() const { return pixels_drawn_; }
   // Draws the next frame even if it looks the same (after a resize, an expose, ...).
   void invalidate() { force_redraw_ = true; }
+  // What draws the frames (null while no renderer exists); its caches are what a frame keeps.
+  SdlCanvas* canvas() const { return canvas_.get(); }
 
  private:
   bool create_renderer(RendererKind kind);
@@ -79,17 +81,6 @@ class WindowedBackend : public AppBackend {
   // changed, unless `whole`.
   void draw_software(bool whole);
   void draw_accelerated();
-
-  // Developer hooks for the frame benchmark (bench/shop_frame.sh), read when the window opens:
-  //   RAMEN_COUNTER_BENCH_FRAMES=FILE      one line a frame: its number, the CPU time the
-  //                                        game's thread spent on it (ms), the pixels drawn,
-  //                                        and the KiB held by images, their stretched copies
-  //                                        and text lines
-  //   RAMEN_COUNTER_BENCH_HOLD=X,Y,FROM,TO the left button held down at canvas point X,Y from
-  //                                        frame FROM until frame TO
-  struct BenchHooks;
-  void bench_frame(App& app);
-  std::unique_ptr<BenchHooks> bench_;
 
   Options options_;
   SDL_Window* window_ = nullptr;

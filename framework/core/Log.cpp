@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include "framework/core/AppIdentity.h"
+
 namespace fw::log {
 namespace {
 
@@ -14,12 +16,16 @@ struct State {
   int next_id = 1;
   bool in_listener = false;
 
-  State() {
-    if (const char* env = std::getenv("RAMEN_COUNTER_LOG")) {
-      if (std::strcmp(env, "debug") == 0) stderr_level = Level::Debug;
-      if (std::strcmp(env, "warning") == 0) stderr_level = Level::Warning;
-      if (std::strcmp(env, "error") == 0) stderr_level = Level::Error;
+  State() { stderr_level = env_level(); }
+
+  // The level PREFIX_LOG asks for (debug, warning, error), else Info.
+  static Level env_level() {
+    if (const char* env = app_identity().env("LOG")) {
+      if (std::strcmp(env, "debug") == 0) return Level::Debug;
+      if (std::strcmp(env, "warning") == 0) return Level::Warning;
+      if (std::strcmp(env, "error") == 0) return Level::Error;
     }
+    return Level::Info;
   }
 };
 
@@ -143,6 +149,8 @@ void write(Level level, std::string_view message) {
 }
 
 void set_stderr_level(Level level) { state().stderr_level = level; }
+
+void level_from_environment() { state().stderr_level = State::env_level(); }
 
 int add_listener(Listener listener) {
   State& s = state();

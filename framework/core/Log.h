@@ -25,8 +25,11 @@ inline void info(std::string_view m) { write(Level::Info, m); }
 inline void warn(std::string_view m) { write(Level::Warning, m); }
 inline void error(std::string_view m) { write(Level::Error, m); }
 
-// Lowest level written to standard error (default Info; RAMEN_COUNTER_LOG=debug lowers it).
+// Lowest level written to standard error (default Info; PREFIX_LOG=debug lowers it, PREFIX
+// being the application's environment prefix).
 void set_stderr_level(Level level);
+// Takes the level from PREFIX_LOG again (when the application's identity is set).
+void level_from_environment();
 
 // A listener sees every line, whatever the stderr level. Returns an id for remove_listener.
 using Listener = std::function<void(Level, std::string_view)>;

@@ -122,6 +122,9 @@ Value::TableBox::~TableBox() = default;
 
 Value::Value(Table t) : data_(TableBox(std::move(t))) {}
 Value::Value(const Value& o) = default;
+// Out of line: inlined into callers, GCC's flow analysis of the variant's move reports members
+// that the active index never reads as used uninitialised.
+Value::Value(Value&& o) noexcept = default;
 Value::~Value() = default;
 
 Value& Value::operator=(const Value& o) {

@@ -45,7 +45,7 @@ class Value {
   Value(Table t);
 
   Value(const Value& o);
-  Value(Value&& o) noexcept = default;
+  Value(Value&& o) noexcept;
   Value& operator=(const Value& o);
   Value& operator=(Value&& o) noexcept;
   ~Value();

@@ -13,7 +13,8 @@
 #define RC_UNDER_ASAN 0
 #endif
 #if RC_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// Part of every sanitizer runtime; GCC ships no header declaring it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>

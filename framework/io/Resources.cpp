@@ -1,7 +1,8 @@
 #include "framework/io/Resources.h"
 
-#include <cstdlib>
 #include <optional>
+
+#include "framework/core/AppIdentity.h"
 
 namespace fw {
 
@@ -12,7 +13,7 @@ std::optional<std::filesystem::path>& override_root() {
 }
 
 std::filesystem::path search_root() {
-  if (const char* env = std::getenv("RAMEN_COUNTER_RESOURCES"); env && *env) return env;
+  if (const char* env = app_identity().env("RESOURCES"); env && *env) return env;
   std::error_code ec;
   const std::filesystem::path exe = Resources::executable_dir();
   for (const auto& candidate : {exe / "res", exe.parent_path() / "res"})

@@ -10,7 +10,7 @@ namespace fw {
 
 class Resources {
  public:
-  // The root in use: RAMEN_COUNTER_RESOURCES when set, else `res/` beside the executable
+  // The root in use: PREFIX_RESOURCES when set (the identity's prefix), else `res/` beside the executable
   // (or one folder up), else `res/` in the working directory.
   static const std::filesystem::path& root();
   // Overrides the root (tests, the command line); an empty path returns to the search.

@@ -11,13 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/core/AppIdentity.h"
 #include "framework/core/Log.h"
 
 namespace fw {
 
 namespace {
-constexpr const char* kAppFolder = "ramen-counter";
-
 std::filesystem::path& current_dir() {
   static std::filesystem::path dir;
   return dir;
@@ -30,16 +29,19 @@ UserData::Choice UserData::choose(const std::optional<std::string>& flag, const 
   if (env_dir && *env_dir) return {env_dir, Source::Environment, {}};
   // The XDG rules ignore a relative XDG_DATA_HOME.
   if (xdg_data_home && *xdg_data_home && std::filesystem::path(xdg_data_home).is_absolute())
-    return {std::filesystem::path(xdg_data_home) / kAppFolder, Source::Xdg, {}};
+    return {std::filesystem::path(xdg_data_home) / app_identity().folder, Source::Xdg, {}};
   // A relative HOME would put the saves wherever the game happens to be started from.
   if (home && *home && std::filesystem::path(home).is_absolute())
-    return {std::filesystem::path(home) / ".local" / "share" / kAppFolder, Source::Home, {}};
+    return {std::filesystem::path(home) / ".local" / "share" / app_identity().folder, Source::Home, {}};
   if (account_home && *account_home && std::filesystem::path(account_home).is_absolute())
-    return {std::filesystem::path(account_home) / ".local" / "share" / kAppFolder, Source::Account, {}};
+    return {std::filesystem::path(account_home) / ".local" / "share" / app_identity().folder,
+            Source::Account,
+            {}};
   return {{},
           Source::None,
-          "Ramen Counter cannot tell where to keep your saves: HOME is not set and your user account has no "
-          "home folder. Start it with --data-dir FOLDER, or set HOME."};
+          app_identity().name +
+              " cannot tell where to keep your saves: HOME is not set and your user account has no "
+              "home folder. Start it with --data-dir FOLDER, or set HOME."};
 }
 
 UserData::Choice UserData::choose(const std::optional<std::string>& flag) {
@@ -57,8 +59,7 @@ UserData::Choice UserData::choose(const std::optional<std::string>& flag) {
       account_home = account.c_str();
     }
   }
-  return choose(flag, std::getenv("RAMEN_COUNTER_DATA_DIR"), std::getenv("XDG_DATA_HOME"), home,
-                account_home);
+  return choose(flag, app_identity().env("DATA_DIR"), std::getenv("XDG_DATA_HOME"), home, account_home);
 }
 
 namespace {
@@ -87,34 +88,34 @@ UserData::Claim UserData::claim(const std::filesystem::path& wanted) {
     // Missing: the parents as usual, the folder itself private to the user.
     std::filesystem::create_directories(dir.parent_path(), ec);
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-      return refuse(Problem::CannotCreate, "Ramen Counter cannot create its data folder " + shown + ": " +
-                                               std::strerror(errno) + ".");
+      return refuse(Problem::CannotCreate, app_identity().name + " cannot create its data folder " + shown +
+                                               ": " + std::strerror(errno) + ".");
   }
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
     if (err == ENOTDIR)
-      return refuse(Problem::NotAFolder,
-                    "Ramen Counter cannot use " + shown + " as its data folder: it is not a folder.");
-    return refuse(Problem::CannotCreate,
-                  "Ramen Counter cannot open its data folder " + shown + ": " + std::strerror(err) + ".");
+      return refuse(Problem::NotAFolder, app_identity().name + " cannot use " + shown +
+                                             " as its data folder: it is not a folder.");
+    return refuse(Problem::CannotCreate, app_identity().name + " cannot open its data folder " + shown +
+                                             ": " + std::strerror(err) + ".");
   }
   // The checks look at the folder actually opened, so it cannot be swapped in between.
   if (::fstat(fd, &st) != 0) {
     const int err = errno;
     ::close(fd);
-    return refuse(Problem::CannotCreate,
-                  "Ramen Counter cannot open its data folder " + shown + ": " + std::strerror(err) + ".");
+    return refuse(Problem::CannotCreate, app_identity().name + " cannot open its data folder " + shown +
+                                             ": " + std::strerror(err) + ".");
   }
   if (st.st_uid != ::geteuid()) {
     ::close(fd);
-    return refuse(Problem::NotOwned, "Ramen Counter will not keep your saves in " + shown +
+    return refuse(Problem::NotOwned, app_identity().name + " will not keep your saves in " + shown +
                                          ": that folder belongs to another user. Choose a folder of your own "
                                          "with --data-dir.");
   }
   if (st.st_mode & S_IWOTH) {
     ::close(fd);
-    return refuse(Problem::OthersMayWrite, "Ramen Counter will not keep your saves in " + shown +
+    return refuse(Problem::OthersMayWrite, app_identity().name + " will not keep your saves in " + shown +
                                                ": other users may write to that folder. Make it yours alone "
                                                "(chmod o-w) or choose another with --data-dir.");
   }
@@ -132,11 +133,11 @@ UserData::Claim UserData::claim(const std::filesystem::path& wanted) {
     ::close(fd);
     if (err == EWOULDBLOCK)
       return refuse(Problem::InUse,
-                    "Ramen Counter is already running with the data folder " + shown +
+                    app_identity().name + " is already running with the data folder " + shown +
                         ". Close the other game first: two games on one folder would overwrite "
                         "each other's saves.");
-    return refuse(Problem::CannotCreate,
-                  "Ramen Counter cannot lock its data folder " + shown + ": " + std::strerror(err) + ".");
+    return refuse(Problem::CannotCreate, app_identity().name + " cannot lock its data folder " + shown +
+                                             ": " + std::strerror(err) + ".");
   }
   if (lock_fd() >= 0) ::close(lock_fd());
   lock_fd() = fd;

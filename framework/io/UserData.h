@@ -1,6 +1,7 @@
 // The per-user data directory, where the records, settings and screenshots are kept:
-// `--data-dir DIR` first, then RAMEN_COUNTER_DATA_DIR, then the XDG data home
-// (~/.local/share/ramen-counter/). Also the few file operations the game needs there.
+// `--data-dir DIR` first, then PREFIX_DATA_DIR, then the XDG data home
+// (~/.local/share/FOLDER/), PREFIX and FOLDER coming from the application's identity
+// (`AppIdentity`). Also the few file operations the game needs there.
 #pragma once
 
 #include <filesystem>
@@ -23,7 +24,7 @@ class UserData {
   };
 
   // Picks the directory: the flag's value, else the environment's, else XDG_DATA_HOME (when
-  // absolute), else HOME/.local/share — each with "ramen-counter" added for the last two. A
+  // absolute), else HOME/.local/share — each with the identity's folder name added for the last three. A
   // HOME that is unset or relative is replaced by the account's home folder (`account_home`,
   // from the password database); with neither there is no choice, only an error.
   static Choice choose(const std::optional<std::string>& flag, const char* env_dir, const char* xdg_data_home,

@@ -45,7 +45,7 @@ bool read_png_header(const std::string& file, PngHeader& out) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
-  bool ok = false;
+  volatile bool ok = false;  // set inside the setjmp frame
   if (info && setjmp(png_jmpbuf(png)) == 0) {
     start(png, info, f.get());
     out.width = static_cast<int>(png_get_image_width(png, info));

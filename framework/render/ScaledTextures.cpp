@@ -151,6 +151,23 @@ void ScaledTextures::clear() {
   while (!copies_.empty()) drop(copies_.begin());
 }
 
+void ScaledTextures::limit_sizes(const Key& key) {
+  // As for the tints: a scan of all copies, only when a copy is made.
+  for (;;) {
+    int sizes = 0;
+    auto oldest = copies_.end();
+    for (auto it = copies_.begin(); it != copies_.end(); ++it) {
+      if (!it->first.same_image(key)) continue;
+      ++sizes;
+      if (it->second.last_use != frame_ &&
+          (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
+        oldest = it;
+    }
+    if (sizes < kSizesKept || oldest == copies_.end()) return;
+    drop(oldest);
+  }
+}
+
 void ScaledTextures::limit_tints(const Key& key) {
   // A scan of all copies, but only when a tinted copy is made.
   for (;;) {
@@ -198,12 +215,14 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
       from_part = {0, 0, key.w, key.h};
     }
     limit_tints(key);
+    limit_sizes(key);
     const Copy made = make(key, [&](SDL_Surface* out) {
       return copy_rows(from, from_part, out) && (tint(out, key.tint), true);
     });
     if (locked) SDL_UnlockTexture(locked);
     return keep(key, made);
   }
+  limit_sizes(key);
   return keep(key, make(key, [&](SDL_Surface* out) {
                 const bool ok = same_size
                                     ? copy_rows(source, part, out)

@@ -8,7 +8,8 @@
 // A tint or an alpha is multiplied into a copy of its own as well: SDL's blend of a modulated
 // image is about eight times slower than a plain one (10 against 1.4 ns a pixel). Such a copy
 // is made from the plain stretched one, and an image keeps only a few of them, so one fading
-// in and out makes one copy a frame rather than piling them up.
+// in and out makes one copy a frame rather than piling them up. The same holds for sizes: an
+// image that grows and shrinks (a customer breathing) keeps only its last few.
 //
 // Copies are keyed by the source's identity, the part of it, the size, the flip and the tint;
 // a copy not drawn for a few seconds is dropped, and the least recently drawn go first when the
@@ -40,6 +41,11 @@ class ScaledTextures {
       return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && w == o.w &&
              h == o.h && flip == o.flip;
     }
+    // The same image, part and flip, and both tinted or both not (whatever the size and tint).
+    bool same_image(const Key& o) const {
+      return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && flip == o.flip &&
+             (tint == kUntinted) == (o.tint == kUntinted);
+    }
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
@@ -47,6 +53,10 @@ class ScaledTextures {
   static constexpr std::uint32_t kUntinted = 0xFFFFFFFFu;
   // Tinted copies kept per plain one.
   static constexpr int kTintsKept = 4;
+  // Plain copies kept of one image (part and flip) at different sizes, and tinted ones at any
+  // size and tint: one that grows or shrinks from frame to frame (a breath, a pop), fading or
+  // not, makes a copy a frame, and the ones it left behind would fill the budget.
+  static constexpr int kSizesKept = 4;
   struct Copy {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every pixel's alpha is 255
@@ -106,6 +116,9 @@ class ScaledTextures {
   void trim();
   // Drops the least recently used tinted copies of `key`'s plain copy beyond `kTintsKept - 1`.
   void limit_tints(const Key& key);
+  // Drops the least recently used copies of `key`'s image (`Key::same_image`) beyond
+  // `kSizesKept - 1`.
+  void limit_sizes(const Key& key);
 
   SDL_Renderer* renderer_;
   Map copies_;

@@ -28,11 +28,24 @@ Color CanvasItem::global_modulate() const {
 }
 
 Transform2D CanvasItem::global_transform() const {
+  // Every change of a local transform touches the geometry version, and every move in the
+  // tree the drawing version: while both stand, the transform worked out last holds.
+  const std::uint64_t geometry = geometry_version(), drawing = drawing_version();
+  if (global_geometry_ == geometry && global_drawing_ == drawing) return global_;
   Transform2D t = local_transform();
   for (const Node* n = parent(); n; n = n->parent()) {
-    if (auto* layer = kind_cast<CanvasLayer>(n)) return layer->transform() * t;
-    if (auto* item = kind_cast<CanvasItem>(n)) t = item->local_transform() * t;
+    if (auto* layer = kind_cast<CanvasLayer>(n)) {
+      t = layer->transform() * t;
+      break;
+    }
+    if (auto* item = kind_cast<CanvasItem>(n)) {
+      t = item->global_transform() * t;
+      break;
+    }
   }
+  global_ = t;
+  global_geometry_ = geometry;
+  global_drawing_ = drawing;
   return t;
 }
 

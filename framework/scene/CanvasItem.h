@@ -42,7 +42,9 @@ class CanvasItem : public Node {
 
   // The item's own transform relative to its parent.
   virtual Transform2D local_transform() const { return {}; }
-  // Transform to its layer's coordinates (the canvas, for items outside any layer).
+  // Transform to its layer's coordinates (the canvas, for items outside any layer). Kept until
+  // something moves or the tree changes: the hover test, the layout and the drawing ask it of
+  // every item, several times a frame.
   Transform2D global_transform() const;
 
   // Draws the item itself (children are drawn by the renderer after it).
@@ -55,6 +57,9 @@ class CanvasItem : public Node {
   int z_index_ = 0;
   Color modulate_;
   Color self_modulate_;
+  // The last global transform, and the geometry and drawing versions it was worked out under.
+  mutable Transform2D global_;
+  mutable std::uint64_t global_geometry_ = 0, global_drawing_ = 0;
 };
 
 class Node2D : public CanvasItem {

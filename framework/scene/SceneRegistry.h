@@ -1,4 +1,4 @@
-// SceneRegistry: scene identifier ("game/Map", "game/TableContent/OrderBowlPattern") to the
+// SceneRegistry: scene identifier ("screens/Title", "widgets/Gauge") to the
 // builder that makes its element tree. Filled once at start-up; screens and elements are
 // instanced from it by identifier.
 #pragma once

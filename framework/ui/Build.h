@@ -539,7 +539,7 @@ template <typename T>
 using OptionsOf = decltype(options_of<T>());
 
 // Sets up an element made elsewhere (a script with constructor arguments) and adds its
-// children: `with(std::make_unique<IngredientArea>(...), {.rect = ...}, {...})`.
+// children: `with(std::make_unique<Gauge>(max), {.rect = ...}, {...})`.
 template <typename T>
 std::unique_ptr<T> with(std::unique_ptr<T> node, const OptionsOf<T>& options = {}, Children children = {}) {
   apply(*node, options);

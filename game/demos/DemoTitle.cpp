@@ -3,15 +3,12 @@
 #include <iostream>
 
 #include "framework/app/DisplayServer.h"
-#include "framework/core/Log.h"
 #include "framework/core/Rng.h"
-#include "framework/io/Capture.h"
-#include "framework/render/OffscreenRenderer.h"
 #include "framework/scene/SceneRegistry.h"
 #include "framework/scene/SceneTree.h"
 #include "framework/ui/Build.h"
+#include "game/Globals.h"
 #include "game/Services.h"
-#include "game/system/Save.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {
@@ -45,24 +42,11 @@ void DemoTitle::input(const fw::InputEvent& event) {
 }
 
 std::filesystem::path DemoTitle::capture() {
-  fw::SceneTree* t = tree();
-  Services* services = Services::running();
-  if (!t || !services || !services->save) return {};
-  // The whole canvas over a transparent background, upright, as a screenshot is taken.
-  std::optional<fw::Image> frame =
-      fw::OffscreenRenderer::render(t->root(), fw::display_server().canvas_size(), fw::Color(0, 0, 0, 0));
-  if (!frame) return {};
-  frame->make_upright();
-  // A name already taken is drawn again, so an earlier capture is never overwritten.
-  const std::filesystem::path dir = services->save->data_dir();
-  std::filesystem::path file;
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    file = dir / (std::to_string(fw::Rng::global().randi()) + ".png");
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) break;
-  }
-  if (!fw::save_png(*frame, file)) return {};
-  if (status_) status_->set_text("Saved as " + file.filename().string());
+  // Taken and written as every screenshot is; the window's transparent background keeps its
+  // alpha in the picture.
+  if (!Services::running()) return {};
+  std::filesystem::path file = globals().screenshot();
+  if (status_ && !file.empty()) status_->set_text("Saved as " + file.filename().string());
   return file;
 }
 

@@ -128,7 +128,13 @@ void StoryManager::toggle_interface(bool visible) {
 
 bool StoryManager::is_parser_done(bool reversed) const {
   const fw::RichTextLabel* d = hud()->dialogue();
-  const bool done = d && d->visible_characters() >= static_cast<int>(d->text().size());
+  bool done = false;
+  if (d) {
+    // The reveal counts characters, not bytes: a line with curly quotes is done when it is whole.
+    int length = 0;
+    for (unsigned char c : d->text()) length += (c & 0xC0) != 0x80 ? 1 : 0;
+    done = d->visible_characters() < 0 || d->visible_characters() >= length;
+  }
   return reversed ? !done : done;
 }
 

@@ -102,6 +102,13 @@ void Settings::enter_tree() {
   entered_ = true;
   // The box is set from the settings only here; later it keeps what the player ticked.
   if (fw::CheckBox* box = check_box()) box->set_pressed_no_signal(globals().full_screen);
+  // The full-screen key changes the setting behind the panel's back: the box follows it, so a
+  // later Apply does not switch the window back.
+  globals().full_screen_toggled.connect(
+      [this](bool on) {
+        if (fw::CheckBox* b = check_box()) b->set_pressed_no_signal(on);
+      },
+      this);
   refresh();
   for (const char* bus : kBuses) show_value(volume_slider(bus));
   show_value(text_speed_slider());

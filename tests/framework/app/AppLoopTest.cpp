@@ -1,12 +1,21 @@
 // The main loop over the headless backend: frame pacing, synthetic input, focus loss, quit.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "framework/app/App.h"
 #include "framework/app/DisplayServer.h"
 #include "framework/app/FramePacer.h"
+#include "framework/app/FrameProbe.h"
 #include "framework/app/HeadlessBackend.h"
+#include "framework/core/AppIdentity.h"
+#include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/scene/CanvasItem.h"
 
@@ -113,6 +122,72 @@ TEST_F(HeadlessApp, QuitEndsTheLoopWithItsCode) {
   other.headless->request_quit();
   EXPECT_EQ(other.app->run(100), 0);
   EXPECT_LE(other.probe->frames, 1) << "closing the window stops the loop at once";
+}
+
+TEST_F(HeadlessApp, FrameProbeHoldsTheButtonOverItsFramesAndLogsEachFrameOnce) {
+  char path[] = "/tmp/rc-probe-XXXXXX";
+  const int fd = ::mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  fw::FrameProbe::Options options;
+  options.frames_file = path;
+  options.hold = fw::FrameProbe::Hold{{40, 50}, 3, 6};
+  std::vector<bool> held;  // the drag action after each frame
+  {
+    fw::FrameProbe probe_hooks(options);
+    probe_hooks.attach(*app);
+    app->frame_done.connect(
+        [&](std::uint64_t) { held.push_back(app->tree().input_map().is_action_pressed("drag")); });
+    EXPECT_EQ(app->run(8), 0);
+  }
+  EXPECT_EQ(held, (std::vector<bool>{false, false, true, true, true, false, false, false}))
+      << "pressed as frame 3 starts, released as frame 6 starts";
+  ASSERT_GE(probe->events.size(), 2u);
+  EXPECT_EQ(probe->events.back().position, fw::Vec2(40, 50));
+
+  // One line per finished frame (the eighth has no successor to close it), numbered from 1,
+  // six fields each.
+  std::ifstream in(path);
+  std::vector<std::uint64_t> numbers;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::uint64_t n = 0;
+    double ms = -1;
+    long long pixels = -1, images = -1, stretched = -1, text = -1;
+    ASSERT_TRUE(fields >> n >> ms >> pixels >> images >> stretched >> text) << line;
+    EXPECT_GE(ms, 0.0) << line;
+    numbers.push_back(n);
+  }
+  ::unlink(path);
+  EXPECT_EQ(numbers, (std::vector<std::uint64_t>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(FrameProbe, ReadsWhatTheEnvironmentAsksUnderTheApplicationsPrefix) {
+  const fw::AppIdentity before = fw::app_identity();
+  fw::set_app_identity({"Probe Test", "probe-test", "PROBE_TEST"});
+  ::setenv("PROBE_TEST_BENCH_HOLD", "10.5,20,30,40", 1);
+  ::setenv("PROBE_TEST_BENCH_FRAMES", "/tmp/x", 1);
+  ::unsetenv("PROBE_TEST_BENCH");
+  const auto good = fw::FrameProbe::Options::from_environment();
+  ::setenv("PROBE_TEST_BENCH_HOLD", "10,20,30", 1);
+  ::setenv("PROBE_TEST_BENCH", "1", 1);
+  fw::log::Capture log;
+  const auto bad = fw::FrameProbe::Options::from_environment();
+  for (const char* name : {"PROBE_TEST_BENCH_HOLD", "PROBE_TEST_BENCH_FRAMES", "PROBE_TEST_BENCH"})
+    ::unsetenv(name);
+  const auto none = fw::FrameProbe::Options::from_environment();
+  fw::set_app_identity(before);
+
+  ASSERT_TRUE(good.hold.has_value());
+  EXPECT_EQ(good.hold->at, fw::Vec2(10.5, 20));
+  EXPECT_EQ(good.hold->from, 30u);
+  EXPECT_EQ(good.hold->to, 40u);
+  EXPECT_EQ(good.frames_file, "/tmp/x");
+  EXPECT_FALSE(good.startup);
+  EXPECT_FALSE(bad.hold.has_value()) << "a hold without its last frame is left out";
+  EXPECT_TRUE(bad.startup);
+  EXPECT_TRUE(log.contains("PROBE_TEST_BENCH_HOLD")) << "the warning names the variable";
+  EXPECT_FALSE(none.any());
 }
 
 // A red square in the top-left corner of the canvas.

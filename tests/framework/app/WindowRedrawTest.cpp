@@ -8,10 +8,12 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/app/App.h"
 #include "framework/app/WindowedBackend.h"
+#include "framework/core/AppIdentity.h"
 #include "framework/render/Canvas.h"
 #include "framework/scene/CanvasItem.h"
 
@@ -23,19 +25,19 @@ using fw::Rect2;
 // Keeps an environment variable set for the life of the object.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = ::getenv(name)) old_ = old, had_ = true;
-    ::setenv(name, value, 1);
+  ScopedEnv(std::string name, const char* value) : name_(std::move(name)) {
+    if (const char* old = ::getenv(name_.c_str())) old_ = old, had_ = true;
+    ::setenv(name_.c_str(), value, 1);
   }
   ~ScopedEnv() {
     if (had_)
-      ::setenv(name_, old_.c_str(), 1);
+      ::setenv(name_.c_str(), old_.c_str(), 1);
     else
-      ::unsetenv(name_);
+      ::unsetenv(name_.c_str());
   }
 
  private:
-  const char* name_;
+  std::string name_;
   std::string old_;
   bool had_ = false;
 };
@@ -73,7 +75,7 @@ std::vector<std::uint8_t> window_pixels(SDL_Window* window) {
 
 TEST(WindowRedraw, AChangingFrameRedrawsItsChangesOnlyAndShowsTheWholePicture) {
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-  ScopedEnv renderer("RAMEN_COUNTER_RENDERER", "software");
+  ScopedEnv renderer(fw::app_identity().env_name("RENDERER"), "software");
   auto owned = std::make_unique<fw::WindowedBackend>();
   fw::WindowedBackend* window = owned.get();
   fw::App app(std::move(owned));
@@ -132,7 +134,7 @@ class Overhang : public fw::Node2D {
 
 TEST(WindowRedraw, NothingShowsOnTheBarsAroundTheCanvas) {
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-  ScopedEnv renderer("RAMEN_COUNTER_RENDERER", "software");
+  ScopedEnv renderer(fw::app_identity().env_name("RENDERER"), "software");
   struct Case {
     const char* what;
     int width, height;

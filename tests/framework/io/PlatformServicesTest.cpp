@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "framework/core/AppIdentity.h"
 #include "framework/core/Log.h"
 #include "framework/io/Capture.h"
 #include "framework/io/OpenUrl.h"
@@ -37,8 +38,18 @@ struct TempDir {
 
 void write_file(const fs::path& p, const std::string& text = "x") { std::ofstream(p) << text; }
 
+// The application's identity for one test, the earlier one back afterwards.
+struct ScopedIdentity {
+  explicit ScopedIdentity(fw::AppIdentity id) : before(fw::app_identity()) {
+    fw::set_app_identity(std::move(id));
+  }
+  ~ScopedIdentity() { fw::set_app_identity(before); }
+  fw::AppIdentity before;
+};
+
 TEST(UserData, TheFlagBeatsTheEnvironmentWhichBeatsTheXdgDefault) {
   using S = fw::UserData::Source;
+  const ScopedIdentity id({"Test Game", "test-game", "TEST_GAME"});
   struct Case {
     const char* what;
     std::optional<std::string> flag;
@@ -53,21 +64,21 @@ TEST(UserData, TheFlagBeatsTheEnvironmentWhichBeatsTheXdgDefault) {
       {"flag wins", "/flag/dir", "/env/dir", "/xdg", "/home/p", "/home/p", "/flag/dir", S::Flag},
       {"then the environment", std::nullopt, "/env/dir", "/xdg", "/home/p", "/home/p", "/env/dir",
        S::Environment},
-      {"an empty variable is unset", std::nullopt, "", "/xdg", "/home/p", "/home/p", "/xdg/ramen-counter",
+      {"an empty variable is unset", std::nullopt, "", "/xdg", "/home/p", "/home/p", "/xdg/test-game",
        S::Xdg},
-      {"xdg data home", std::nullopt, nullptr, "/xdg", "/home/p", "/home/p", "/xdg/ramen-counter", S::Xdg},
+      {"xdg data home", std::nullopt, nullptr, "/xdg", "/home/p", "/home/p", "/xdg/test-game", S::Xdg},
       {"a relative xdg is ignored", std::nullopt, nullptr, "rel/xdg", "/home/p", "/home/p",
-       "/home/p/.local/share/ramen-counter", S::Home},
+       "/home/p/.local/share/test-game", S::Home},
       {"home fallback", std::nullopt, nullptr, nullptr, "/home/p", "/home/a",
-       "/home/p/.local/share/ramen-counter", S::Home},
+       "/home/p/.local/share/test-game", S::Home},
       {"an empty flag is no flag", std::string(), "/env/dir", nullptr, "/home/p", "/home/p", "/env/dir",
        S::Environment},
       {"HOME unset: the account's home", std::nullopt, nullptr, nullptr, nullptr, "/home/a",
-       "/home/a/.local/share/ramen-counter", S::Account},
+       "/home/a/.local/share/test-game", S::Account},
       {"HOME empty: the account's home", std::nullopt, nullptr, nullptr, "", "/home/a",
-       "/home/a/.local/share/ramen-counter", S::Account},
+       "/home/a/.local/share/test-game", S::Account},
       {"HOME relative: the account's home", std::nullopt, nullptr, nullptr, "here", "/home/a",
-       "/home/a/.local/share/ramen-counter", S::Account},
+       "/home/a/.local/share/test-game", S::Account},
       {"no home anywhere", std::nullopt, nullptr, nullptr, nullptr, nullptr, "", S::None},
       {"no home, but a flag", "/flag/dir", nullptr, nullptr, nullptr, nullptr, "/flag/dir", S::Flag},
   };
@@ -79,6 +90,14 @@ TEST(UserData, TheFlagBeatsTheEnvironmentWhichBeatsTheXdgDefault) {
   }
   const auto none = fw::UserData::choose(std::nullopt, nullptr, nullptr, nullptr, nullptr);
   EXPECT_NE(none.error.find("--data-dir"), std::string::npos) << "says what to do: " << none.error;
+  EXPECT_EQ(none.error.rfind("Test Game cannot tell", 0), 0u) << "names the application: " << none.error;
+
+  // The environment variable is the one the identity names.
+  ::setenv("TEST_GAME_DATA_DIR", "/from/env", 1);
+  const auto from_env = fw::UserData::choose(std::nullopt);
+  ::unsetenv("TEST_GAME_DATA_DIR");
+  EXPECT_EQ(from_env.dir, "/from/env");
+  EXPECT_EQ(from_env.source, S::Environment);
 }
 
 TEST(UserData, ClaimsOnlyAFolderOfTheUsersOwnAndOnlyOnce) {

@@ -229,20 +229,33 @@ TEST(Render, ImagesAreStretchedTintedFadedAndMirroredAsAsked) {
   SDL_FreeSurface(surface);
 }
 
-TEST(Render, AFadingImageKeepsAFewCopiesNotOneAFrame) {
+TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 72, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  {
+  struct Case {
+    const char* what;
+    Rect2 (*rect)(int frame);
+    double (*alpha)(int frame);
+    std::size_t kept;  // at most, at the end
+  };
+  const Case cases[] = {
+      {"each frame's alpha is a copy of its own", [](int) { return Rect2(0, 0, 150, 100); },
+       [](int f) { return f / 60.0; }, 1u + fw::ScaledTextures::kTintsKept},
+      {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+       [](int) { return 1.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept)},
+      {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+       [](int f) { return f / 60.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept) * 2},
+  };
+  for (const Case& c : cases) {
     fw::SdlCanvas canvas(r);
     const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
     for (int frame = 0; frame <= 60; ++frame) {
       canvas.begin_frame(view, Color(0, 0, 0, 1));
-      canvas.draw_texture("assets/icon.png", Rect2(0, 0, 150, 100), Color(1, 1, 1, frame / 60.0));
+      canvas.draw_texture("assets/icon.png", c.rect(frame), Color(1, 1, 1, c.alpha(frame)));
       canvas.end_frame();
     }
-    EXPECT_GE(canvas.scaled().made(), 60u) << "each frame's alpha is a copy of its own";
-    EXPECT_LE(canvas.scaled().size(), 1u + fw::ScaledTextures::kTintsKept)
-        << "the stretched copy and the last few tinted ones are kept";
+    EXPECT_GE(canvas.scaled().made(), 60u) << c.what;
+    EXPECT_LE(canvas.scaled().size(), c.kept) << c.what << ": only the last few are kept";
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

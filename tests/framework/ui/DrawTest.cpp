@@ -223,8 +223,12 @@ TEST_P(GradientBackground, TakesTheShapeOfItsStyleBox) {
       const double out = outside_rounded(p, c.rect, radius);
       int hits = 0;
       for (const fw::Rect2& r : painted) hits += r.contains(p) ? 1 : 0;
-      if (out > 0.5) EXPECT_EQ(hits, 0) << "outside the corner at " << x << ", " << y;
-      if (out < -inside) EXPECT_EQ(hits, 1) << "within the outline at " << x << ", " << y;
+      if (out > 0.5) {
+        EXPECT_EQ(hits, 0) << "outside the corner at " << x << ", " << y;
+      }
+      if (out < -inside) {
+        EXPECT_EQ(hits, 1) << "within the outline at " << x << ", " << y;
+      }
     }
   }
 }

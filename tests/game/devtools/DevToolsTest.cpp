@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/app/DisplayServer.h"
+#include "framework/app/HeadlessBackend.h"
 #include "framework/io/Capture.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/GradientTexture.h"
@@ -161,6 +162,9 @@ TEST_F(DebugOverlayTest, TheOpenOverlayRebuildsItsReadoutsEveryFrameAndListsTheD
 
 TEST_F(DebugOverlayTest, TheCaptureScreenSavesItsFrameWithTheTransparencyKept) {
   const bool transparent_before = fw::display_server().transparent_background();
+  // The frame as the executable captures it: drawn offscreen over the window's background.
+  fw::HeadlessBackend backend;
+  g().capture_frame = [&] { return backend.capture(*tree); };
   ASSERT_TRUE(tree->set_current_scene(game::DemoTitle::kId));
   frames(1);
   EXPECT_TRUE(fw::display_server().transparent_background());

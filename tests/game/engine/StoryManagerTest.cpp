@@ -115,6 +115,32 @@ TEST_F(StoryTest, TwoChoicesAfterThreeLeaveTheThirdHidden) {
   EXPECT_EQ(choice(2)->text(), "B");
 }
 
+TEST_F(StoryTest, TheParserIsDoneWhenTheWholeLineShowsCountedInCharacters) {
+  play(R"({"a": {"s||v1": {"content": ["\u201cStill open?\u201d she asks."], "outcome": "end"}}})");
+  EXPECT_FALSE(sm->is_parser_done());
+  EXPECT_TRUE(sm->is_parser_done(true));
+  sm->on_next_pressed();  // the line whole
+  EXPECT_TRUE(sm->is_parser_done());
+  EXPECT_FALSE(sm->is_parser_done(true));
+}
+
+TEST_F(StoryTest, ValidContentIsASpeakerLineThatIsNotAnEllipsis) {
+  const struct {
+    const char* line;
+    bool valid;
+  } cases[] = {
+      {"character1%%pos0||Welcome in.", true},
+      {"character1%%pos1%%blush||Oh!", true},
+      {"A plain line.", false},
+      {"||Bars first, no speaker.", false},
+      {"character1%%pos0||........", false},
+  };
+  for (const auto& c : cases) {
+    play(std::string(R"({"a": {"s||v1": {"content": [")") + c.line + R"("], "outcome": "end"}}})");
+    EXPECT_EQ(sm->is_valid_content(), c.valid) << c.line;
+  }
+}
+
 TEST_F(StoryTest, NothingHappensBeforeTheFirstScene) {
   sm->reader()->story = storytest::table(kScenes);
   sm->on_next_pressed();

@@ -130,7 +130,9 @@ TEST_F(ReadoutsTest, LargerTextGrowsTheReadoutsAndTheTicketTags) {
     SCOPED_TRACE(text);
     ASSERT_TRUE(after.count(text));
     const bool readout = text == "120 lbs" || text == "0%" || text == "50" || text == "00:00";
-    if (readout) EXPECT_GT(after.at(text), h * 1.15);
+    if (readout) {
+      EXPECT_GT(after.at(text), h * 1.15);
+    }
     if (after.at(text) > h * 1.15) ++grown;
   }
   EXPECT_GT(grown, 4) << "the four readouts and at least one soup tag";

@@ -72,6 +72,23 @@ TEST_F(TutorialTest, ContinueShowsTheSlidesInOrderThenClosesThePanel) {
   EXPECT_LT(anim()->current_position(), 0.1);
 }
 
+TEST_F(TutorialTest, TheKeyboardAloneReadsOnAndGoesBack) {
+  auto key = [&](int code) {
+    tree->push_input(fw::InputEvent::key_event(code, true));
+    frames(1);
+    tree->push_input(fw::InputEvent::key_event(code, false));
+    frames(1);
+  };
+  for (int i = 0; i < 3; ++i) key(fw::keys::Return);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"FourthTutorial"}));
+  // From Continue the focus reaches Return.
+  for (int i = 0; i < 4 && !button("Return")->has_focus(); ++i) key(fw::keys::Tab);
+  ASSERT_TRUE(button("Return")->has_focus());
+  key(fw::keys::Return);
+  seconds(2);
+  EXPECT_EQ(tree->current_scene_id(), "game/Menu");
+}
+
 TEST_F(TutorialTest, ReturnLeavesForTheMenuFromAnySlide) {
   for (int presses : {0, 2, 4}) {
     SCOPED_TRACE(presses);

@@ -179,6 +179,17 @@ TEST_F(SettingsPanelTest, ApplyDefaultAndCloseTakeOverWhatTheyShould) {
   }
 }
 
+TEST_F(SettingsPanelTest, TheFullScreenKeyMovesTheBoxSoApplyKeepsTheWindowAsItIs) {
+  game::Settings* s = open();
+  ASSERT_FALSE(s->check_box()->is_pressed());
+  key(fw::keys::F11);
+  EXPECT_TRUE(fw::display_server().fullscreen());
+  EXPECT_TRUE(s->check_box()->is_pressed());
+  press(s, "Apply");
+  EXPECT_TRUE(fw::display_server().fullscreen());
+  EXPECT_EQ(record()["full_screen"], Value(true));
+}
+
 TEST_F(SettingsPanelTest, ThePauseMenusCopyOpensOverThePausedShopAndEscapeClosesIt) {
   game::register_order_scenes(tree->registry());
   g().reset_global();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/Log.h"
+#include "game/TrackedRef.h"
 #include "game/debug/Debug.h"
 #include "game/ui/Confirmation.h"
 #include "framework/ui/TextureRect.h"
@@ -158,12 +159,14 @@ TEST_F(SlotsTest, ALoadFromTheMenuAfterANewGameInThisRunOpensTheShop) {
   g().is_new_game = true;
   fw::log::Capture log;
   game::LoadMenu* m = open(false, false);
+  const game::TrackedRef<game::LoadMenu> panel(m);
   int saved = 0;
   m->saved.connect([&](bool) { ++saved; });
   click(m->entry(1));
   EXPECT_TRUE(log.contains("Save successfully loaded."));
   EXPECT_EQ(saved, 1);
-  EXPECT_FALSE(m->showing);
+  // The panel is closed, unless it is already gone with the menu screen it was on.
+  EXPECT_TRUE(!panel || !panel->showing);
   EXPECT_EQ(sv().save_name, "noodle1");
   EXPECT_EQ(g().correct_orders, 5);
   EXPECT_EQ(g().next_scene, Value(game::Globals::path_main_game));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace fw {
+namespace game {
 
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
@@ -31,4 +31,4 @@ struct CommandLine {
   static constexpr int kBadArgument = 2;
 };
 
-}  // namespace fw
+}  // namespace game

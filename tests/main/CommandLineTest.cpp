@@ -1,11 +1,11 @@
 // The command line: good and bad invocations.
 #include <gtest/gtest.h>
 
-#include "framework/app/CommandLine.h"
+#include "main/CommandLine.h"
 
 namespace {
 
-using fw::CommandLine;
+using game::CommandLine;
 using A = CommandLine::Action;
 
 TEST(CommandLine, ReadsEveryOption) {

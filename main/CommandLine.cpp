@@ -1,8 +1,8 @@
-#include "framework/app/CommandLine.h"
+#include "main/CommandLine.h"
 
 #include <charconv>
 
-namespace fw {
+namespace game {
 
 namespace {
 // A positive whole number, all digits, that fits.
@@ -107,4 +107,4 @@ std::string CommandLine::usage(const std::string& program) {
          "  --help                  print this help and quit\n";
 }
 
-}  // namespace fw
+}  // namespace game

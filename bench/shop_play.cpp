@@ -3,7 +3,7 @@
 // buttons, the toppings, condiment and drink clicked, the bowl served), in a real window of
 // the given size, with every frame drawn. Game time runs `RC_PLAY_SPEED` times faster than
 // the frames (4 by default), so an hour of play takes a quarter of the frames. Customers come
-// and go, play-throughs end and start again from the menu.
+// and go, notices are answered, play-throughs end and start again from the menu.
 //
 // Counters: resident memory (MB) after 1, 10 and 60 minutes of game time, the orders served
 // and how many of them were perfect. One size per process gives figures of that size alone:
@@ -12,6 +12,7 @@
 //   build/release/bench_shop_play --benchmark_filter='/1920/1080'
 //
 // RC_PLAY_MINUTES shortens the session (the last checkpoint is then that many minutes).
+#include <SDL_keycode.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -153,8 +154,39 @@ class Player {
   }
   static bool usable(const fw::BaseButton* b) { return b && b->is_visible_in_tree() && !b->disabled(); }
 
+  void key(int code) {
+    tree().push_input(fw::InputEvent::key_event(code, true));
+    frame();
+    tree().push_input(fw::InputEvent::key_event(code, false));
+    frame();
+  }
+  // Whether `t` is the ticket served last (a new ticket may take the old one's address).
+  bool already_served(const fw::Control* t) const { return t == served_ && !served_life_.expired(); }
+  // The button that answers a notice holding the game (a new condiment, the pause menu).
+  static fw::BaseButton* answer(fw::Node* n) {
+    for (const auto& c : n->children()) {
+      if (auto* b = dynamic_cast<fw::BaseButton*>(c.get());
+          b && usable(b) && (c->name() == "Ok" || c->name() == "Resume"))
+        return b;
+      if (auto* b = answer(c.get())) return b;
+    }
+    return nullptr;
+  }
+
   // One thing the player does, or one frame of waiting.
   void turn() {
+    if (tree().paused()) {
+      // A notice holds the game: it is read and answered, with its button, else with Enter,
+      // else backed out of with Escape.
+      frames(60);
+      if (fw::BaseButton* ok = answer(tree().root())) click(ok);
+      frames(30);
+      if (tree().paused()) key(SDLK_RETURN);
+      frames(30);
+      if (tree().paused()) key(SDLK_ESCAPE);
+      frames(30);
+      return;
+    }
     if (!map()) {
       // The ending plays out to the menu; from there a fresh play-through.
       if (tree().current_scene_id() == game::Globals::path_menu && !tree().has_pending_scene_change()) {
@@ -176,9 +208,9 @@ class Player {
     }
     auto* serving = on_map<game::ServingArea>("TableContent/Body/ServingArea");
     fw::Control* t = ticket();
-    if (t && t != served_ && rating().empty() && serving && usable(serving->serve_button())) {
+    if (t && !already_served(t) && rating().empty() && serving && usable(serving->serve_button())) {
       frames(30);  // the ticket swings into view and is read
-      if (map() && ticket() == t) serve(t, serving);
+      if (map() && ticket() == t && !tree().paused()) serve(t, serving);
       return;
     }
     frame();
@@ -186,6 +218,7 @@ class Player {
 
   void serve(fw::Control* t, game::ServingArea* serving) {
     served_ = t;
+    served_life_ = t->life_token();
     const game::PlayerManager& pm = game::player_manager();
     std::vector<std::string> items = pm.customer_order_item;
     std::vector<std::pair<std::string, int>> soups;
@@ -227,6 +260,7 @@ class Player {
   fw::Vec2 pointer_{960, 540};
   fw::Rng rng_{2024};
   const fw::Control* served_ = nullptr;
+  std::weak_ptr<void> served_life_;
 };
 
 void BM_ShopPlayMemory(benchmark::State& state) {

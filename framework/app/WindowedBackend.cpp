@@ -172,8 +172,16 @@ void WindowedBackend::update_letterbox() {
   output_box_ = Letterbox({static_cast<double>(ow), static_cast<double>(oh)}, kCanvas);
   window_box_ = Letterbox({static_cast<double>(ww), static_cast<double>(wh)}, kCanvas);
   set_framebuffer_bytes(static_cast<std::int64_t>(ow) * oh * 4);
-  // The stretched copies are as large as the output draws them.
-  if (canvas_) canvas_->scaled().set_budget(ScaledTextures::budget_for(ow, oh));
+  // On an output larger than the canvas every image is drawn from a stretched copy as large as
+  // the output draws it; on one that shows the canvas pixel for pixel the largest images are
+  // drawn straight from their own pixels, which must then stay decoded.
+  if (canvas_) {
+    const bool larger = static_cast<double>(ow) * oh > kCanvas.x * kCanvas.y;
+    canvas_->scaled().set_budget(larger ? ScaledTextures::budget_for(ow, oh) : ScaledTextures::kBudgetBytes);
+    const bool one_to_one = output_box_.scale() == 1.0;
+    canvas_->textures().set_budget(one_to_one ? TextureCache::budget_for(ow, oh)
+                                              : TextureCache::kBudgetBytes);
+  }
 }
 
 double WindowedBackend::now() {

@@ -157,7 +157,7 @@ void ScaledTextures::limit_sizes(const Key& key) {
     int sizes = 0;
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
-      if (!it->first.same_image(key)) continue;
+      if (!it->first.same_image(key) || (it->first.w == key.w && it->first.h == key.h)) continue;
       ++sizes;
       if (it->second.last_use != frame_ &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))

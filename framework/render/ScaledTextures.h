@@ -53,10 +53,10 @@ class ScaledTextures {
   static constexpr std::uint32_t kUntinted = 0xFFFFFFFFu;
   // Tinted copies kept per plain one.
   static constexpr int kTintsKept = 4;
-  // Plain copies kept of one image (part and flip) at different sizes, and tinted ones at any
-  // size and tint: one that grows or shrinks from frame to frame (a breath, a pop), fading or
-  // not, makes a copy a frame, and the ones it left behind would fill the budget.
-  static constexpr int kSizesKept = 4;
+  // Sizes kept of one image (part and flip), plain or tinted: one that grows or shrinks from
+  // frame to frame (a breath, a pop), fading or not, makes a copy a frame, and the sizes it left
+  // behind would fill the budget. The tints at one size are bounded by `kTintsKept`.
+  static constexpr int kSizesKept = 2;
   struct Copy {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every pixel's alpha is 255
@@ -116,8 +116,8 @@ class ScaledTextures {
   void trim();
   // Drops the least recently used tinted copies of `key`'s plain copy beyond `kTintsKept - 1`.
   void limit_tints(const Key& key);
-  // Drops the least recently used copies of `key`'s image (`Key::same_image`) beyond
-  // `kSizesKept - 1`.
+  // Drops the least recently used copies of `key`'s image (`Key::same_image`) at other sizes
+  // than `key`'s beyond `kSizesKept - 1`, so the new one makes `kSizesKept`.
   void limit_sizes(const Key& key);
 
   SDL_Renderer* renderer_;

@@ -478,7 +478,7 @@ void TextureCache::end_frame() {
   if (!prefetching_.empty() || !prefetchers_.empty()) adopt_finished();
   // Over the budget: the least recently used go first, never one used this frame nor one held
   // for the screen that prefetched it.
-  while (bytes_ > kBudgetBytes) {
+  while (bytes_ > budget_) {
     Entry* oldest = nullptr;
     for (auto& [path, e] : images_)
       if (e.texture && !e.stand_in && e.last_use != frame_ && e.hold_until < frame_ &&

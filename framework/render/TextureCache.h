@@ -91,6 +91,16 @@ class TextureCache {
   // Images unused this many frames let go of their pixels (software renderer).
   static constexpr std::uint64_t kKeepFrames = 300;
   static constexpr std::int64_t kBudgetBytes = 10ll << 20;
+  // The budget for an output of `width` x `height` pixels: where the output shows the canvas
+  // pixel for pixel, the images the size of the screen are drawn from their own pixels, with
+  // no stretched copy, and must stay decoded. Two and a half outputs, never below
+  // `kBudgetBytes`.
+  static std::int64_t budget_for(int width, int height) {
+    const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4 * 5 / 2;
+    return wanted > kBudgetBytes ? wanted : kBudgetBytes;
+  }
+  void set_budget(std::int64_t bytes) { budget_ = bytes; }
+  std::int64_t budget() const { return budget_; }
   static constexpr std::int64_t kGradientBudgetBytes = 1ll << 20;
   // How long a prefetched image is held for the screen that asked for it.
   static constexpr std::uint64_t kPrefetchHoldFrames = 120;
@@ -120,6 +130,7 @@ class TextureCache {
   bool software_ = false;
   std::unordered_map<std::string, Entry> images_;
   std::int64_t bytes_ = 0;
+  std::int64_t budget_ = kBudgetBytes;
   std::uint64_t frame_ = 1;
   std::uint64_t revisions_seen_ = 0;
   Entry stand_in_;

@@ -556,7 +556,7 @@ TEST(Render, PrefetchedImagesAreTheLoadedOnesAndWaitForTheirScreen) {
     }
     EXPECT_TRUE(cache.get(missing).stand_in);
     // More than the budget, unused, yet held until the screen that asked for them is shown.
-    EXPECT_GT(cache.bytes(), fw::TextureCache::kBudgetBytes);
+    EXPECT_GT(cache.bytes(), cache.budget());
     for (int i = 0; i < 30; ++i) cache.end_frame();
     EXPECT_EQ(cache.resident_count(), 3u);
     for (std::uint64_t i = 0; i < fw::TextureCache::kPrefetchHoldFrames + fw::TextureCache::kKeepFrames + 40;

@@ -45,6 +45,13 @@ class SmallDialogsTest : public ShopTest {
     frames(1);
     return dynamic_cast<T*>(n);
   }
+  // Whether `n` has left the screen (a removed box is freed by the end of the frame, so it is
+  // looked for, not read).
+  bool gone(const fw::Node* n) const {
+    for (const auto& child : tree->current_scene()->children())
+      if (child.get() == n) return n->is_queued_for_deletion();
+    return true;
+  }
   std::vector<std::string> opened;
 };
 
@@ -280,9 +287,9 @@ TEST_F(SmallDialogsTest, TheBuyBoxClosesOnAClickOnlyOnceThePointerHasLeftIt) {
     const Value before = box->can_click;
     click(pointer_);
     frames(1);
-    const bool gone = box->is_queued_for_deletion() || box->tree() == nullptr;
-    EXPECT_EQ(gone, c.removed) << "can_click was " << before.debug_string();
-    if (!gone) box->queue_free();
+    const bool removed = gone(box);
+    EXPECT_EQ(removed, c.removed) << "can_click was " << before.debug_string();
+    if (!removed) box->queue_free();
     frames(1);
   }
 }
@@ -292,7 +299,7 @@ TEST_F(SmallDialogsTest, BuyBoxYesAddsTheIngredientAndNoOnlyCloses) {
   auto* box = place<game::buy_decision_box>(game::buy_decision_box::kId);
   box->type = "Foods_9";
   click(box->find_as<fw::Button>("No"));
-  EXPECT_TRUE(box->is_queued_for_deletion());
+  EXPECT_TRUE(gone(box));
   EXPECT_EQ(im().unclock_foods_menu.as_list().size(), before);
   frames(1);
 
@@ -316,16 +323,16 @@ TEST_F(SmallDialogsTest, TheDescriptionGoesWhenThePointerLeavesOrADragStarts) {
   auto* box = make();
   EXPECT_EQ(box->find_as<fw::Label>("Label")->text(), "Chashu: pork belly braised in soy.");
   move(centre(box));
-  EXPECT_FALSE(box->is_queued_for_deletion());
+  EXPECT_FALSE(gone(box));
   move({100, 100});
-  EXPECT_TRUE(box->is_queued_for_deletion()) << "the pointer left it";
+  EXPECT_TRUE(gone(box)) << "the pointer left it";
   frames(1);
 
   box = make();
   move(centre(box));
   tree->push_input(fw::InputEvent::mouse_button(pointer_, true));
   frames(1);
-  EXPECT_TRUE(box->is_queued_for_deletion()) << "a drag began";
+  EXPECT_TRUE(gone(box)) << "a drag began";
 }
 
 TEST_F(SmallDialogsTest, TheHudSlidesInAndOut) {

@@ -1,4 +1,11 @@
 #include "game/Character.h"
+#include "game/system/Assists.h"
+#include "framework/ui/Build.h"
+#include "framework/scene/AnimTracks.h"
+#include "game/ui/ElementMakers.h"
+#include "game/figures/CustomerFigure.h"
+#include <cmath>
+#include <vector>
 #include "framework/scene/NamedChild.h"
 
 #include <algorithm>
@@ -273,6 +280,71 @@ bool Character::knows_current_customer() const {
   const auto& roster = globals().ordered_characters_keys;
   const Value& cur = globals().current_character;
   return cur.is_text() && std::find(roster.begin(), roster.end(), cur.as_text()) != roster.end();
+}
+
+namespace {
+
+// The walk, in the customer's own units: in from beyond the right edge, out past the left one,
+// far enough that even the largest customer is wholly off the screen at either end.
+constexpr double kWalkInFrom = 1900;
+constexpr double kWalkOutTo = -1900;
+
+// Keys of a Vec2 track that walks from `from` to `to` in `length` seconds with a step bob.
+std::vector<std::pair<double, fw::Vec2>> walk_keys(fw::Vec2 from, fw::Vec2 to, double length, double bob) {
+  std::vector<std::pair<double, fw::Vec2>> keys;
+  const int steps = static_cast<int>(length / 0.15);
+  for (int i = 0; i <= steps; ++i) {
+    const double t = length * i / steps;
+    const double u = t / length;
+    const double eased = u * u * (3 - 2 * u);  // starts and stops softly
+    const double hop = -std::abs(std::sin(M_PI * t / 0.3)) * bob * (1 - u * u);
+    keys.push_back({t, fw::lerp(from, to, eased) + fw::Vec2{0, hop}});
+  }
+  return keys;
+}
+
+// Walking in, coming back in place (a restored arrival) and walking out.
+std::vector<fw::build::NamedAnimation> walks(fw::Node2D& walker) {
+  const auto place = fw::anim::position(walker);
+  const auto fade = fw::anim::modulate(walker);
+  fw::Animation enter(2.4);
+  enter.track(place, walk_keys({kWalkInFrom, 0}, {0, 0}, 2.4, 14));
+  enter.track(fade, {{0.0, {1, 1, 1, 1}}}, fw::Interpolation::Discrete);
+  fw::Animation entered(0.8);
+  entered.track(place, {{0.0, {0, 24}}, {0.8, {0, 0}}});
+  entered.track(fade, {{0.0, {1, 1, 1, 0}}, {0.6, {1, 1, 1, 1}}});
+  fw::Animation leave(2.2);
+  leave.track(place, walk_keys({0, 0}, {kWalkOutTo, 0}, 2.2, 14));
+  return {{"enter", std::move(enter)}, {"entered", std::move(entered)}, {"leave", std::move(leave)}};
+}
+
+// A new body stage fills out sideways with a little wobble, about the growth centre, so the
+// change of figure reads as her growing and her head keeps its height.
+fw::Animation growth(fw::Node2D& figure) {
+  fw::Animation a(0.5);
+  const double cx = CustomerFigure::kGrowthCentre.x;
+  a.track(fw::anim::property<double>(figure,
+                                     [cx](fw::Node2D& f, double wobble) {
+                                       const double w = assists().reduced_motion ? 1.0 : wobble;
+                                       f.set_scale({w, 1});
+                                       f.set_position({cx * (1 - w), 0});
+                                     }),
+          {{0.0, 1.0}, {0.16, 1.07}, {0.32, 1.0}, {0.42, 1.02}, {0.5, 1.0}});
+  return a;
+}
+
+}  // namespace
+
+std::unique_ptr<fw::Node> Character::build_scene() {
+  using namespace fw::build;
+  fw::Node2D* walker = nullptr;
+  fw::Node2D* figure = nullptr;
+  return with(std::make_unique<Character>(), {},
+              {keep(walker, node2d("Walker", {}, {keep(figure, node2d("Figure"))})),
+               animation_player("PlayerAnimation", {.animations = walks(*walker)}),
+               animation_player("StageAnimation", {.animations = {{"grow", growth(*figure)}}}),
+               timer("CDBeforeCharacterLeave", {.wait = 1.6, .one_shot = true}),
+               make::sfx("FemaleHUm", "hum.wav"), make::sfx("FemalAngry", "angry.wav")});
 }
 
 }  // namespace game

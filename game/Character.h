@@ -3,6 +3,7 @@
 // angry, and a little growth), and walks a leaving customer out before the next one comes in.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/Value.h"
@@ -25,7 +26,10 @@ class Character : public fw::Node2D {
   static constexpr const char* kLastStage = "_body_type_5";
   static constexpr const char* kUnknownCustomer = "the save charcater doesn't exist";
 
+  static constexpr const char* kId = "game/Character";
   explicit Character(std::string name = "Character");
+  // The element tree of the customer: the walker holding her figure, the walks and the growth.
+  static std::unique_ptr<fw::Node> build_scene();
 
   // The current customer's place in Globals.ordered_characters_keys.
   int current_character_index = 0;

@@ -8,7 +8,11 @@ namespace game {
 
 class CondimentButton : public IngredientButton {
  public:
+  static constexpr const char* kId = "game/CondimentButton";
   CondimentButton() : IngredientButton("condiments") {}
+  static std::unique_ptr<fw::Node> build_scene() {
+    return dress(std::make_unique<CondimentButton>(), {88, 88}, "tap.wav");
+  }
 };
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #include "game/DragNDropPanel.h"
+#include "framework/ui/Build.h"
+#include "game/ui/ElementMakers.h"
 #include "framework/scene/NamedChild.h"
 
 #include "framework/scene/SceneTree.h"
@@ -78,6 +80,16 @@ fw::Value Noodle::get_drag_data(fw::Vec2 local) {
 
 fw::Value Noodle::drag_value() const {
   return fw::Value::Table{{"self", name()}, {"cooking", true}, {"value_name", ingredient_name}};
+}
+
+std::unique_ptr<fw::Node> Noodle::build_scene() {
+  using fw::StretchMode;
+  const fw::Vec2 size{112, 112};
+  return fw::build::with(
+      std::make_unique<Noodle>(), {.size = size, .min_size = size, .mouse = fw::MouseFilter::Stop},
+      {make::picture("Image", "", {{0, 0}, size}, StretchMode::KeepAspectCentered),
+       fw::build::with(make::picture("DisabledImage", "", {{0, 0}, size}, StretchMode::KeepAspectCentered),
+                       {.modulate = make::kDisabledTint})});
 }
 
 }  // namespace game

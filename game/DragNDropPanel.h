@@ -5,6 +5,7 @@
 // the pot puts it in, as the drop would; a second click on the noodle puts it back.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/ui/Control.h"
@@ -21,7 +22,10 @@ class Noodle : public fw::Control, public TableControl {
   // The identifier of the preview scene a drag creates.
   static constexpr const char* kPreviewScene = "game/DragPreview";
 
+  static constexpr const char* kId = "game/DragNDropPanel";
   explicit Noodle(std::string name = "Noodle");
+  // The element tree of a noodle of the table.
+  static std::unique_ptr<fw::Node> build_scene();
 
   // The noodle key; the element takes it as its name when it enters the scene.
   std::string ingredient_name;

@@ -8,7 +8,11 @@ namespace game {
 
 class DrinkButton : public IngredientButton {
  public:
+  static constexpr const char* kId = "game/DrinkButton";
   DrinkButton() : IngredientButton("drink") {}
+  static std::unique_ptr<fw::Node> build_scene() {
+    return dress(std::make_unique<DrinkButton>(), {92, 92}, "tap.wav");
+  }
 };
 
 }  // namespace game

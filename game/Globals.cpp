@@ -386,6 +386,13 @@ bool Globals::load_game_data(const Value& r) {
 void Globals::load_the_bowls_content() {
   fw::SceneTree* t = tree();
   if (!t) return;
+  // The order and the bowl on the counter belong to the screen being left; the loaded slot's
+  // screen draws its own order, which would otherwise be judged together with the old one.
+  if (Services::running()) {
+    player_manager().new_order();
+    bowl_manager().reset();
+    game_program().turn_exist_ingredient_to_false();
+  }
   Node* screen = t->current_scene();
   if (screen && screen->name() == "Menu")
     change_scene(is_new_game ? path_tutorial_option : path_main_game);

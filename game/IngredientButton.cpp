@@ -1,4 +1,7 @@
 #include "game/IngredientButton.h"
+#include "framework/ui/Build.h"
+#include "framework/scene/AnimTracks.h"
+#include "game/ui/ElementMakers.h"
 #include "framework/scene/NamedChild.h"
 
 #include "framework/audio/AudioPlayer.h"
@@ -66,6 +69,39 @@ void IngredientButton::on_pressed() {
 
 void IngredientButton::send(const std::string& visual) {
   game_program().food_distribution(visual, ingredient_name, this, kind_);
+}
+
+std::unique_ptr<fw::Node> IngredientButton::dress(std::unique_ptr<IngredientButton> button, fw::Vec2 size,
+                                                  const char* tap) {
+  using namespace fw::build;
+  using fw::StretchMode;
+  const fw::Rect2 whole{{0, 0}, size};
+  fw::TextureRect* cover = nullptr;
+  auto b = with(std::move(button),
+                {.size = size,
+                 .min_size = size,
+                 .pivot = size * 0.5,
+                 .expand = true,
+                 .stretch = StretchMode::KeepAspectCentered},
+                {keep(cover, make::picture("Cover", "", whole, StretchMode::KeepAspectCentered)),
+                 // A greyed, dimmed copy of what the button shows.
+                 with(make::picture("Disabled", "", whole, StretchMode::KeepAspectCentered),
+                      {.visible = false, .modulate = make::kDisabledTint}),
+                 make::sfx("sfx", tap, -4.0)});
+  // The lid lifts off, tips back and fades; the button gives a little hop as it opens.
+  fw::Animation open(0.55);
+  open.track(fw::anim::position(*cover),
+             {{0.0, {0, 0}}, {0.2, {0, -size.y * 0.3}}, {0.55, {size.x * 0.12, -size.y * 0.62}}});
+  open.track(fw::anim::rotation(*cover), {{0.0, 0.0}, {0.55, -0.35}});
+  open.track(fw::anim::modulate(*cover), {{0.0, {1, 1, 1, 1}}, {0.25, {1, 1, 1, 1}}, {0.55, {1, 1, 1, 0}}});
+  open.track(fw::anim::visible(*cover), {{0.0, true}, {0.55, false}});
+  open.track(fw::anim::scale(*b), {{0.0, {1, 1}}, {0.3, {1, 1}}, {0.42, {1.1, 1.1}}, {0.55, {1, 1}}});
+  b->add_child(animation_player("Anim", {.animations = {{"open", std::move(open)}}}));
+  return b;
+}
+
+std::unique_ptr<fw::Node> IngredientButton::build_scene() {
+  return dress(std::make_unique<IngredientButton>(), {104, 104}, "tap.wav");
 }
 
 }  // namespace game

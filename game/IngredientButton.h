@@ -4,6 +4,7 @@
 // unlocked-list gate when pressed.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/Value.h"
@@ -21,7 +22,14 @@ namespace game {
 class IngredientButton : public fw::TextureButton, public TableControl {
  public:
   // `kind` is what the gate is told ("food", "condiments", "sauce", "drink").
+  static constexpr const char* kId = "game/IngredientButton";
   explicit IngredientButton(std::string kind = "food");
+  // The element tree of a topping button.
+  static std::unique_ptr<fw::Node> build_scene();
+  // Dresses `button` as a table button of `size`: the lid that lifts off, the greyed copy shown
+  // while disabled and the tap sound `tap`.
+  static std::unique_ptr<fw::Node> dress(std::unique_ptr<IngredientButton> button, fw::Vec2 size,
+                                         const char* tap);
 
   // The ingredient key; the button takes it as its element name when it enters the scene.
   std::string ingredient_name;

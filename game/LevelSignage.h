@@ -2,6 +2,7 @@
 // whether the customer left satisfied; it goes away again by itself.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/scene/CanvasItem.h"
@@ -18,7 +19,10 @@ class LevelSignage : public fw::Node2D {
   static constexpr const char* kSatisfied = "Customer Satisfied";
   static constexpr const char* kUnsatisfied = "Customer Unsatisfied";
 
+  static constexpr const char* kId = "game/LevelSignage";
   explicit LevelSignage(std::string name = "LevelSignage");
+  // The element tree of the signage: the board, its label and the swing.
+  static std::unique_ptr<fw::Node> build_scene();
 
   // Sets the verdict and plays "intro"; at its end "intro" runs backwards once.
   void show_signage(bool satisfied);

@@ -1,4 +1,6 @@
 #include "game/SauceButton.h"
+#include "framework/ui/Build.h"
+#include "framework/scene/AnimTracks.h"
 
 #include "framework/audio/AudioPlayer.h"
 #include "game/BowlManager.h"
@@ -72,6 +74,18 @@ void SauceButton::process(double dt) {
 void SauceButton::exit_tree() {
   stop_pouring();
   IngredientButton::exit_tree();
+}
+
+std::unique_ptr<fw::Node> SauceButton::build_scene() {
+  auto node = dress(std::make_unique<SauceButton>(), {96, 106}, "pour.wav");
+  auto* b = static_cast<SauceButton*>(node.get());
+  fw::Animation pour(0.14);
+  pour.track(fw::anim::rotation(*b), {{0.0, 0.0}, {0.14, -0.22}});
+  auto* anim =
+      b->add_child(fw::build::animation_player("PourAnim", {.animations = {{"pour", std::move(pour)}}}));
+  b->button_down.connect([anim] { anim->play("pour"); }, b);
+  b->button_up.connect([anim] { anim->play_backwards("pour"); }, b);
+  return node;
 }
 
 }  // namespace game

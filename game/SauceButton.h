@@ -14,7 +14,11 @@ class SauceButton : public IngredientButton {
   // The visual every soup unit carries into the bowl.
   static constexpr const char* kSoupVisual = "game/foods/sauce1";
 
+  static constexpr const char* kId = "game/SauceButton";
   SauceButton() : IngredientButton("sauce") {}
+  // A soup button tips towards the bowl while it is held, as if pouring, and rights itself
+  // when let go.
+  static std::unique_ptr<fw::Node> build_scene();
 
   ~SauceButton() override;
 

@@ -1,4 +1,8 @@
 #include "game/SpeechBox.h"
+#include "framework/ui/Build.h"
+#include "framework/scene/AnimTracks.h"
+#include "game/ui/ElementMakers.h"
+#include "game/ui/HouseStyle.h"
 #include "framework/scene/NamedChild.h"
 
 #include "framework/scene/AnimationPlayer.h"
@@ -73,6 +77,43 @@ void SpeechBox::on_finished(const std::string& name) {
 
 void SpeechBox::show_cover(bool shown) {
   if (fw::CanvasItem* c = cover_.get()) c->set_visible(shown);
+}
+
+std::unique_ptr<fw::Node> SpeechBox::build_scene() {
+  using namespace fw::build;
+  fw::TextureRect* bubble = nullptr;
+  fw::RichTextLabel* text = nullptr;
+  // The bubble sits left of the customer, its tail turned to point at her.
+  auto sb = with(
+      std::make_unique<SpeechBox>(), {.rect = fw::Rect2{0, 0, 760, 260}},
+      {keep(bubble, with(make::picture("MessageBox", make::shop_art("speech_box.png"), {0, 0, 760, 260}),
+                         {.pivot = fw::Vec2{740, 150}, .flip_h = true},
+                         {keep(text, rich_text("Text", {.rect = fw::Rect2{44, 46, 616, 136},
+                                                        .mouse = fw::MouseFilter::Ignore,
+                                                        .font_size = type::h3,
+                                                        .font_color = palette::ink})),
+                          texture_button("DialogSkipButton", {.rect = fw::Rect2{486, 186, 150, 60},
+                                                              .tooltip = "Skip",
+                                                              .normal = make::shop_art("skip_button.png"),
+                                                              .expand = true})}))});
+  auto line = [&](double length, double reveal_from, double reveal_to) {
+    fw::Animation a(length);
+    a.track(fw::anim::scale(*bubble), {{0.0, {0.7, 0.7}}, {0.16, {1.04, 1.04}}, {0.26, {1, 1}}});
+    // It fades in as it pops up, and out over its last moment instead of vanishing.
+    a.track(
+        fw::anim::modulate(*bubble),
+        {{0.0, {1, 1, 1, 0}}, {0.14, {1, 1, 1, 1}}, {length - 0.25, {1, 1, 1, 1}}, {length, {1, 1, 1, 0}}});
+    a.track(
+        fw::anim::property<double>(*text, [](fw::RichTextLabel& t, double p) { t.set_percent_visible(p); }),
+        {{0.0, 0.0}, {reveal_from, 0.0}, {reveal_to, 1.0}});
+    return a;
+  };
+  // The order line types itself out and stays until the order comes, which is soon after the
+  // last moment it can be skipped, so a skip brings the ticket almost at once. A reaction is
+  // shorter to type.
+  sb->add_child(animation_player("Anim", {.animations = {{"play", line(kSkipLimit + 0.3, 0.25, 2.3)},
+                                                         {"comment", line(3.4, 0.2, 1.1)}}}));
+  return sb;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // judged order. A line can be skipped during its first three seconds.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/ui/Control.h"
@@ -21,7 +22,10 @@ class SpeechBox : public fw::Control {
   // From this far into a line on, it can no longer be skipped.
   static constexpr double kSkipLimit = 3.0;
 
+  static constexpr const char* kId = "game/SpeechBox";
   explicit SpeechBox(std::string name = "SpeechBox");
+  // The element tree of the speech box: the bubble, its text, the skip button and the pop-ups.
+  static std::unique_ptr<fw::Node> build_scene();
 
   // The order line, on start_charcater_first_order.
   void speak_order();

@@ -3,6 +3,7 @@
 // the table is away the order timer is paused.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/ui/Control.h"
@@ -18,7 +19,10 @@ class TableContent : public fw::Control {
  public:
   static constexpr const char* kShowHideTag = "ShowHideBtn";
 
+  static constexpr const char* kId = "game/TableContent/TableContent";
   explicit TableContent(std::string name = "TableContent");
+  // The element tree of the preparation table with its areas, the tab and the slide.
+  static std::unique_ptr<fw::Node> build_scene();
 
   // Puts the table away when its body shows, brings it back otherwise.
   void toggle();

@@ -92,12 +92,11 @@ bool Save::write_slot(const std::string& name, bool fresh) {
     globals().notify("The game could not be saved. Your last save is still there.", Value("Not saved"));
     return false;
   }
-  if (fresh) {
-    // A new play-through has nothing to show yet; a picture left from an older one would lie.
+  // A picture of another moment would lie: a new play-through has nothing to show yet, and a
+  // save made away from the shop (the ending's, of a play-through started afresh) shows none.
+  const bool pictured = !fresh && thumbnails && write_thumbnail(slot);
+  if ((fresh || thumbnails) && !pictured)
     if (const std::string old = thumbnail_of(slot); !old.empty()) fw::UserData::delete_file(old);
-  } else if (thumbnails) {
-    write_thumbnail(slot);
-  }
   return true;
 }
 
@@ -122,7 +121,7 @@ bool Save::write_thumbnail(const std::string& name) {
   fw::SceneTree* t = tree();
   fw::Node* screen = t ? t->current_scene() : nullptr;
   const std::string path = thumbnail_path(name);
-  if (!screen || screen->name() == "Menu" || path.empty()) return false;
+  if (!screen || screen->name() != kShopScreen || path.empty()) return false;
   // The shop as the player left it: the pause menu and the dialogs over it stay out.
   std::vector<fw::CanvasItem*> items;
   std::vector<fw::CanvasLayer*> layers;

@@ -75,8 +75,11 @@ class Save : public fw::Node {
   std::string thumbnail_path(std::string_view name) const;
   // The picture of slot `name` when its file is there, else "".
   std::string thumbnail_of(std::string_view name) const;
-  // Draws the current screen into the slot's picture. False when there is no screen to draw
-  // (or the main menu is current: a new game has no shop to show yet) or it cannot be written.
+  // The root name of the shop screen, the only one a picture shows.
+  static constexpr const char* kShopScreen = "Map";
+  // Draws the current screen into the slot's picture. False when the shop is not on screen (a
+  // new game from the main menu has no shop to show yet; the ending's save is of a play-through
+  // started afresh) or the picture cannot be written.
   bool write_thumbnail(const std::string& name);
 
   // "NORMAL DEC-24": the difficulty in capitals and the date stamp.

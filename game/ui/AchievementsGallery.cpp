@@ -37,8 +37,15 @@ void set_label_text(fw::Node* node, const std::string& text) {
 AchievementsGallery::AchievementsGallery(std::string name) : fw::Control(std::move(name)) {}
 
 void AchievementsGallery::ready() {
-  if (auto* menu = find_as<fw::BaseButton>("Panel/Menu"))
+  if (auto* menu = find_as<fw::BaseButton>("Panel/Menu")) {
     menu->pressed.connect([this] { on_menu_pressed(); }, this);
+    // The only way on: Return takes it at once, and Escape backs out the same way.
+    menu->grab_focus();
+  }
+  cancel_fn = [this] {
+    on_menu_pressed();
+    return true;
+  };
   fill();
 }
 

@@ -178,6 +178,9 @@ void LoadMenu::write_into(const std::string& savecode) {
   store.save_name = savecode;
   globals().is_new_game = true;
   if (new_mode) {
+    // Going back to the menu keeps the last play-through's accuracy for the ending screen; a new
+    // one has judged nothing yet.
+    globals().order_accuracy = 0;
     store.new_save(savecode);
     store.load_save();
     bowl_manager().reset();

@@ -70,10 +70,27 @@ TEST_F(GalleryTest, CardsFollowTheTableAndOnlyReachedOnesAreUntinted) {
   }
 }
 
-TEST_F(GalleryTest, MenuLeadsBackToTheMainMenu) {
-  game::AchievementsGallery* gallery = open();
-  click(gallery->find_as<fw::Control>("Panel/Menu"));
-  EXPECT_EQ(g().next_scene, Value("game/Menu"));
+TEST_F(GalleryTest, MenuLeadsBackToTheMainMenuByPointerOrKeyboard) {
+  struct Case {
+    const char* what;
+    int key;  // 0: a click on Menu
+  };
+  for (const Case& c :
+       {Case{"click", 0}, Case{"Return", fw::keys::Return}, Case{"Escape", fw::keys::Escape}}) {
+    SCOPED_TRACE(c.what);
+    g().next_scene = Value();
+    game::AchievementsGallery* gallery = open();
+    if (c.key == 0) {
+      click(gallery->find_as<fw::Control>("Panel/Menu"));
+    } else {
+      // Nothing touched yet: the keyboard alone must find the way back.
+      tree->push_input(fw::InputEvent::key_event(c.key, true));
+      frames(1);
+      tree->push_input(fw::InputEvent::key_event(c.key, false));
+      frames(1);
+    }
+    EXPECT_EQ(g().next_scene, Value("game/Menu"));
+  }
 }
 
 }  // namespace

@@ -103,6 +103,38 @@ TEST_F(PauseMenuTest, SavingIntoSlotFourClosesEverythingAndLaterSavesGoThere) {
   EXPECT_EQ((*sv().load_database("noodle4"))["correct_orders"], Value(7));
 }
 
+// Loading a slot over a running order: the screen is built again and its customer orders
+// afresh; the order that was open before is gone, not added to the new one.
+TEST_F(PauseMenuTest, LoadingASlotMidOrderDropsTheOrderThatWasOpen) {
+  // Every order holds exactly one noodle and one drink.
+  auto count = [this](const char* prefix) {
+    int n = 0;
+    for (const std::string& item : pm().customer_order_item) n += item.rfind(prefix, 0) == 0;
+    return n;
+  };
+  seconds(12);  // the customer walks in and asks
+  ASSERT_EQ(count("Noodle_"), 1) << "an order is open";
+  press_button("Hud/PauseBtn");
+  press_button("Root/Main/Save");
+  click(menu->load_menu()->entry(1));
+  frames(2);
+  ASSERT_TRUE(slot_file(1));
+
+  tree->current_scene()->add<fw::Node>("BeforeTheLoad");
+  key(fw::keys::Escape);
+  frames(25);
+  press_button("Root/Main/Load");
+  click(menu->load_menu()->entry(1));
+  frames(2);
+  EXPECT_EQ(tree->current_scene()->find("BeforeTheLoad"), nullptr)
+      << "the shop was built again from the slot";
+  menu = tree->current_scene()->find_as<game::PauseMenu>("PauseMenu");
+  seconds(12);
+  EXPECT_EQ(count("Noodle_"), 1);
+  EXPECT_EQ(count("Drink_"), 1);
+  EXPECT_EQ(bowl().bowl_item.size(), 0u);
+}
+
 TEST_F(PauseMenuTest, DecliningTheDecisionBoxGivesBackThePauseItFound) {
   struct Case {
     const char* opened_from;
@@ -215,6 +247,16 @@ TEST_F(PauseMenuTest, ASaveKeepsAPictureOfTheShopWithoutTheMenusOverIt) {
   // A new play-through in a slot leaves no picture of the old one beside it.
   sv().new_save("noodle3");
   EXPECT_FALSE(fs::exists(dir / "noodle3.png"));
+
+  // Nor does a save made away from the shop (the ending saves the play-through it restarted).
+  sv().thumbnails = true;
+  ASSERT_TRUE(sv().update_save("noodle1"));
+  ASSERT_TRUE(fs::exists(dir / "noodle1.png"));
+  tree->registry().add("test/Ending", [] { return std::make_unique<fw::Node>("GameEnding"); });
+  ASSERT_TRUE(tree->set_current_scene("test/Ending"));
+  frames(2);
+  ASSERT_TRUE(sv().update_save("noodle1"));
+  EXPECT_FALSE(fs::exists(dir / "noodle1.png"));
 }
 
 }  // namespace

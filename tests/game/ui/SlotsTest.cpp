@@ -78,6 +78,8 @@ TEST_F(SlotsTest, ListsTheSlotsWithTheirTitlesAndOnlyUsedSlotsCanBeDeleted) {
 
 TEST_F(SlotsTest, ANewGameInAnEmptySlotIsWrittenAtOnceAndLeadsToTheTutorialOffer) {
   g().difficulty = "normal";
+  // Left over from the play-through before (back on the menu, nothing else of it remains).
+  g().order_accuracy = 67.0;
   game::LoadMenu* m = open(true, true);
   int saved = 0;
   m->saved.connect([&](bool) { ++saved; });
@@ -85,6 +87,9 @@ TEST_F(SlotsTest, ANewGameInAnEmptySlotIsWrittenAtOnceAndLeadsToTheTutorialOffer
   EXPECT_EQ(saved, 1);
   EXPECT_TRUE(slot_file(3));
   EXPECT_EQ((*sv().load_database("noodle3"))["savetitle"], Value("NORMAL JUL-3"));
+  // A new play-through starts with no judged orders, in the slot and on the readout.
+  EXPECT_EQ((*sv().load_database("noodle3"))["order_accuracy"], Value(0));
+  EXPECT_EQ(g().order_accuracy, Value(0));
   EXPECT_EQ(sv().save_name, "noodle3");
   seconds(0.7);  // the screen changes behind the fade
   EXPECT_EQ(tree->current_scene_id(), "game/tutorial_option");

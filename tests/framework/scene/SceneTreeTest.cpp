@@ -307,4 +307,31 @@ TEST(SceneTree, InputHandledStopsLaterNodes) {
   EXPECT_EQ(second->got, 0);
 }
 
+// The screen that comes next is handed, as a copy that never enters the tree, to whoever draws
+// it; without a listener nothing is built at all.
+TEST(SceneTree, PreparingAScreenHandsOverACopyThatNeverEntersTheTree) {
+  fw::SceneTree tree;
+  std::vector<std::string> journal;
+  int built = 0;
+  tree.registry().add("game/Next", [&] {
+    ++built;
+    return std::make_unique<Probe>("Next", &journal);
+  });
+  tree.prepare_scene("game/Next");
+  EXPECT_EQ(built, 0);
+
+  std::vector<std::string> handed;
+  tree.prepare_handler = [&](fw::Node& screen) {
+    handed.push_back(screen.name());
+    EXPECT_FALSE(screen.is_inside_tree());
+  };
+  tree.prepare_scene("game/Next");
+  tree.prepare_scene("game/Unknown");
+  tree.frame(kDt);
+  EXPECT_EQ(handed, std::vector<std::string>{"Next"});
+  EXPECT_EQ(built, 1);
+  EXPECT_TRUE(journal.empty()) << "no hook of the copy ran";
+  EXPECT_EQ(tree.current_scene(), nullptr);
+}
+
 }  // namespace

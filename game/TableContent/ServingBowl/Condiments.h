@@ -1,20 +1,20 @@
-// Condiments: the serving bowl's condiment, sprinkled into its one slot Condiments1.
+// Condiments: the serving bowl's condiment, sprinkled into its one slot Condiments1 unless it
+// already holds one.
 #pragma once
 
-#include "framework/ui/Control.h"
+#include <string>
+#include <utility>
+
+#include "game/BowlManager.h"
+#include "game/TableContent/ServingBowl/BowlSlots.h"
 
 namespace game {
 
-class Condiments : public fw::Control {
+class Condiments : public BowlSlots {
  public:
-  explicit Condiments(std::string name = "Condiments");
-
-  void enter_tree() override;
-  // Shows `key` in the slot unless it already holds a condiment.
-  void add_condiment(const std::string& key);
-
- private:
-  fw::Connection subscription_;
+  explicit Condiments(std::string name = "Condiments")
+      : BowlSlots(std::move(name),
+                  {&BowlManager::condiment_added, {"Condiments1"}, "game/foods/CondimentVisual"}) {}
 };
 
 }  // namespace game

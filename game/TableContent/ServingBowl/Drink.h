@@ -1,19 +1,18 @@
 // Drink: the drink served with the bowl, set down in its child Drink beside the bowl.
 #pragma once
 
-#include "framework/ui/Control.h"
+#include <string>
+#include <utility>
+
+#include "game/BowlManager.h"
+#include "game/TableContent/ServingBowl/BowlSlots.h"
 
 namespace game {
 
-class Drink : public fw::Control {
+class Drink : public BowlSlots {
  public:
-  explicit Drink(std::string name = "Drink");
-
-  void enter_tree() override;
-  void add_drink(const std::string& key);
-
- private:
-  fw::Connection subscription_;
+  explicit Drink(std::string name = "Drink")
+      : BowlSlots(std::move(name), {&BowlManager::drink_added, {"Drink"}, "game/foods/DrinkVisual", true}) {}
 };
 
 }  // namespace game

@@ -2,20 +2,19 @@
 // Food1, Food2, Food3 that is still empty.
 #pragma once
 
-#include "framework/ui/Control.h"
+#include <string>
+#include <utility>
+
+#include "game/BowlManager.h"
+#include "game/TableContent/ServingBowl/BowlSlots.h"
 
 namespace game {
 
-class Foods : public fw::Control {
+class Foods : public BowlSlots {
  public:
-  explicit Foods(std::string name = "Foods");
-
-  void enter_tree() override;
-  // Shows `key` in the first free slot; nothing when all three are taken.
-  void add_food(const std::string& key);
-
- private:
-  fw::Connection subscription_;
+  explicit Foods(std::string name = "Foods")
+      : BowlSlots(std::move(name),
+                  {&BowlManager::food_added, {"Food1", "Food2", "Food3"}, "game/foods/food_visual"}) {}
 };
 
 }  // namespace game

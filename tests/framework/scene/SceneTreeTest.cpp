@@ -216,9 +216,9 @@ TEST(SceneTree, PauseModesAndTimeScale) {
 
 TEST(SceneTree, WhatRunsFollowsEveryChangeFromTheNextFrame) {
   // The nodes a frame runs are kept from frame to frame; each change below must show in the
-  // frame after it.
-  fw::SceneTree tree;
+  // frame after it. The journal outlives the tree, which writes to it as it goes.
   std::vector<std::string> j;
+  fw::SceneTree tree;
   auto* a = tree.root()->add<Probe>("A", &j);
   auto* b = tree.root()->add<Probe>("B", &j);
   auto run = [&] {

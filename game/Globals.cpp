@@ -155,6 +155,8 @@ void Globals::change_scene(const std::string& id) {
   next_scene = id;
   // Already closing: it goes on from where it is. Opening: it closes again from the start.
   transition_->anim()->play("outro");
+  // While the veil closes, the next screen's images are decoded, so the swap stays cheap.
+  if (auto* t = tree()) t->prepare_scene(id);
 }
 
 void Globals::on_transition_finished(const std::string& animation) {

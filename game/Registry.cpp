@@ -17,6 +17,7 @@
 #include "game/ui/MainHUD.h"
 #include "game/ui/patreon_popup.h"
 #include "game/TableContent/OrderScenes.h"
+#include "game/demos/MenuDemo.h"
 #include "game/demos/PanelDemo.h"
 #include "game/demos/ShopDemo.h"
 #include "game/demos/TeachDemo.h"
@@ -41,6 +42,7 @@ void register_all(fw::SceneRegistry& registry) {
   register_menu_dialogs(registry);
   Intro::register_in(registry);
   Menu::register_in(registry);
+  MenuDemo::register_in(registry);
   Accessibility::register_in(registry);
   GameEnding::register_in(registry);
   AchievementsGallery::register_in(registry);

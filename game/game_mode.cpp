@@ -20,11 +20,11 @@ namespace game {
 
 namespace {
 
-constexpr fw::Vec2 kCard{1120, 700};
-constexpr fw::Vec2 kCardAt{700, 250};
-constexpr double kModeW = 230, kModeH = 96, kModeGap = 24;
-constexpr double kModeY = 148;
-constexpr double kActionW = 320, kActionH = 88, kPad = 64;
+constexpr fw::Vec2 kCard{960, 600};
+constexpr fw::Vec2 kCardAt{904, 300};
+constexpr double kModeW = 200, kModeH = 96, kModeGap = 20;
+constexpr double kModeY = 136;
+constexpr double kActionW = 300, kActionH = 88, kPad = 50;
 
 std::string button_name(const std::string& difficulty) { return "Modes/" + difficulty; }
 
@@ -181,7 +181,7 @@ std::unique_ptr<fw::Node> game_mode::build_scene(fw::SceneRegistry& registry) {
   }
 
   auto* mode_title = card->add<fw::Label>("ModeTitle", kDefaultTitle);
-  mode_title->set_rect({{kPad, kModeY + kModeH + 40}, {kCard.x - 2 * kPad, 52}});
+  mode_title->set_rect({{kPad, kModeY + kModeH + 28}, {kCard.x - 2 * kPad, 52}});
   mode_title->set_align(fw::HAlign::Center);
   const fw::TextStyle heading = title_style(type::h3, palette::noren_indigo);
   mode_title->set_font_override(heading.font);
@@ -190,11 +190,11 @@ std::unique_ptr<fw::Node> game_mode::build_scene(fw::SceneRegistry& registry) {
   mode_title->set_mouse_filter(fw::MouseFilter::Ignore);
 
   auto* desc = look::text(*card, "Description", kDefaultDescription,
-                          {{kPad + 40, kModeY + kModeH + 104}, {kCard.x - 2 * kPad - 80, 160}}, type::body);
+                          {{kPad + 20, kModeY + kModeH + 88}, {kCard.x - 2 * kPad - 40, 130}}, type::body);
   desc->set_mouse_filter(fw::MouseFilter::Ignore);
   desc->set_font_color_override(palette::ink);
 
-  const double action_y = kCard.y - kPad - kActionH + 16;
+  const double action_y = kCard.y - 40 - kActionH;
   auto* exit = look::button(*card, "Exit", "Back", {{kPad, action_y}, {kActionW, kActionH}}, true);
   exit->pressed.connect([self] { self->exit_pressed(); }, self);
   auto* start =

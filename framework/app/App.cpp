@@ -13,6 +13,9 @@ constexpr double kSuspendedPoll = 0.25;
 App::App(std::unique_ptr<AppBackend> backend)
     : backend_(std::move(backend)), tree_(std::make_unique<SceneTree>()) {
   if (!g_current) g_current = this;
+  tree_->prepare_handler = [this](Node& screen) {
+    if (open_) backend_->prepare(screen);
+  };
 }
 
 App::~App() {

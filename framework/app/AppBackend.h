@@ -12,6 +12,7 @@
 namespace fw {
 
 class App;
+class Node;
 class SceneTree;
 
 class AppBackend {
@@ -37,6 +38,10 @@ class AppBackend {
 
   // Draws the tree as it stands and shows it.
   virtual void present(SceneTree& tree) {}
+
+  // Gets ready to draw `screen`, a screen built but not yet shown (its images decoded ahead,
+  // without holding up the frames in between). Nothing by default.
+  virtual void prepare(Node& screen) {}
 
   // Draws the tree into an upright image of the whole 1920x1080 canvas, or nothing when the
   // backend cannot draw.

@@ -353,6 +353,13 @@ void WindowedBackend::present(SceneTree& tree) {
   std::swap(list_, last_);
 }
 
+void WindowedBackend::prepare(Node& screen) {
+  if (!renderer_ || !canvas_) return;
+  DisplayList list;
+  TreeRenderer::render(&screen, list);
+  canvas_->prefetch(list);
+}
+
 void WindowedBackend::draw_accelerated() {
   canvas_->preload(list_);
   canvas_->begin_frame(output_box_.view(), options_.bars);

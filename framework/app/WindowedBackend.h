@@ -52,6 +52,7 @@ class WindowedBackend : public AppBackend {
   bool suspended() const override { return suspended_; }
   void wait_for_events(double max_seconds) override;
   void present(SceneTree& tree) override;
+  void prepare(Node& screen) override;
   std::optional<Image> capture(SceneTree& tree) override;
   std::string describe() const override;
 

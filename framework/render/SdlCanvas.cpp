@@ -160,6 +160,12 @@ void SdlCanvas::preload(const DisplayList& list) {
   textures_.preload(paths);
 }
 
+void SdlCanvas::prefetch(const DisplayList& list) {
+  std::vector<const std::string*> paths;
+  list.texture_paths(paths);
+  textures_.prefetch(paths);
+}
+
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);

@@ -71,6 +71,8 @@ class SdlCanvas : public Canvas {
   std::size_t reused_footprints() const { return reused_; }
   // Decodes the images `list` draws that are not loaded yet, several at once.
   void preload(const DisplayList& list);
+  // Starts decoding those images in the background (TextureCache::prefetch).
+  void prefetch(const DisplayList& list);
 
   void fill_rect(const Rect2& rect, const Color& color) override;
   void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) override;

@@ -28,6 +28,8 @@ constexpr int kStandInCell = 8;
 constexpr std::uint64_t kGradientKeep = 240;
 // Worker threads decoding images side by side, at most.
 constexpr unsigned kDecoders = 8;
+// Pixels of prefetched images one frame takes into the cache, at most (at least one image).
+constexpr std::int64_t kAdoptBytesPerFrame = 12ll << 20;
 
 std::uint64_t identity_of(const std::string& resource_path) {
   SignatureHash h;
@@ -42,6 +44,39 @@ std::int64_t bytes_of(const TextureCache::Entry& e) {
   return static_cast<std::int64_t>(e.width) * e.height * 4;
 }
 }  // namespace
+
+// An image being decoded ahead (see `prefetch`), and a worker decoding a batch of them.
+struct TextureCache::Prefetch {
+  std::string path;
+  std::string file;
+  PngHeader header;
+  SDL_Texture* texture = nullptr;
+  // The pixels, allocated and decoded by the worker, so the frames meanwhile pay for neither.
+  std::unique_ptr<std::uint8_t[]> buffer;
+  int pitch = 0;
+  bool opaque = false;
+  bool ok = false;
+  // 0 waiting, 1 being decoded, 2 decoded (or given up).
+  std::atomic<int> state{0};
+  bool adopted = false;
+
+  // Takes the job if nobody has; true when this caller decoded it.
+  bool run() {
+    int waiting = 0;
+    if (!state.compare_exchange_strong(waiting, 1)) return false;
+    pitch = header.width * 4;
+    buffer.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(pitch) * header.height]);
+    ok = buffer && decode_png(file, header, buffer.get(), pitch, &opaque);
+    state.store(2, std::memory_order_release);
+    return true;
+  }
+};
+
+struct TextureCache::Prefetcher {
+  std::vector<std::shared_ptr<Prefetch>> jobs;
+  std::atomic<bool> done{false};
+  std::thread thread;
+};
 
 void TextureCache::account(SDL_Texture* texture, int sign) {
   if (!texture) return;
@@ -95,6 +130,11 @@ void TextureCache::release(Entry& e) {
 }
 
 TextureCache::~TextureCache() {
+  // Workers still decoding write into textures made here: let them finish first.
+  for (auto& [path, job] : prefetching_) adopt(*job);
+  prefetching_.clear();
+  for (auto& p : prefetchers_) p->thread.join();
+  prefetchers_.clear();
   for (auto& [path, e] : images_) {
     if (e.stand_in) continue;
     release(e);
@@ -217,6 +257,7 @@ void TextureCache::forget_rewritten() {
 
 const TextureCache::Entry& TextureCache::get(const std::string& resource_path) {
   forget_rewritten();
+  if (!prefetching_.empty()) adopt_pending(resource_path);
   if (auto it = images_.find(resource_path); it != images_.end()) return it->second;
   Entry e;
   e.id = identity_of(resource_path);
@@ -321,6 +362,108 @@ void TextureCache::preload(const std::vector<const std::string*>& paths) {
   }
 }
 
+// --- decoding ahead ---
+
+void TextureCache::prefetch(const std::vector<const std::string*>& paths) {
+  forget_rewritten();
+  auto batch = std::make_unique<Prefetcher>();
+  std::unordered_set<std::string_view> seen;
+  for (const std::string* p : paths) {
+    if (!p || p->empty() || prefetching_.count(*p) || !seen.insert(*p).second) continue;
+    if (auto it = images_.find(*p); it != images_.end() && (it->second.texture || it->second.stand_in)) {
+      it->second.hold_until = frame_ + kPrefetchHoldFrames;
+      continue;
+    }
+    auto job = std::make_shared<Prefetch>();
+    job->path = *p;
+    job->file = Resources::resolve(*p).string();
+    // Other kinds of file are left to `get`.
+    if (!read_png_header(job->file, job->header)) continue;
+    prefetching_.emplace(job->path, job);
+    batch->jobs.push_back(std::move(job));
+  }
+  if (batch->jobs.empty()) return;
+  Prefetcher* b = batch.get();
+  // One worker per call: the game goes on drawing its frames meanwhile.
+  b->thread = std::thread([b] {
+    for (const std::shared_ptr<Prefetch>& job : b->jobs) job->run();
+    b->done.store(true, std::memory_order_release);
+  });
+  prefetchers_.push_back(std::move(batch));
+}
+
+void TextureCache::adopt(Prefetch& job) {
+  if (job.adopted) return;
+  job.adopted = true;
+  if (!job.run())
+    while (job.state.load(std::memory_order_acquire) != 2) std::this_thread::yield();
+  // The texture is made here (SDL is not called from the workers): lockable for the software
+  // renderer's stretched copies, as `get` makes them.
+  if (job.ok) {
+    job.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                    job.header.width, job.header.height);
+    job.ok = job.texture && SDL_UpdateTexture(job.texture, nullptr, job.buffer.get(), job.pitch) == 0;
+  }
+  job.buffer.reset();
+  if (!job.ok) {
+    // Left to `get`, which tries SDL_image and reports what is missing.
+    if (job.texture) SDL_DestroyTexture(job.texture);
+    job.texture = nullptr;
+    return;
+  }
+  auto it = images_.find(job.path);
+  if (it != images_.end() && (it->second.texture || it->second.stand_in)) {
+    // Loaded meanwhile another way: this copy is not needed.
+    SDL_DestroyTexture(job.texture);
+    job.texture = nullptr;
+    return;
+  }
+  if (it == images_.end()) {
+    Entry e;
+    e.id = identity_of(job.path);
+    it = images_.emplace(job.path, e).first;
+    PerfCounters::add_resources(1);
+  }
+  Entry& e = it->second;
+  e.width = job.header.width;
+  e.height = job.header.height;
+  e.opaque = job.opaque;
+  keep(job.texture, e);
+  e.hold_until = frame_ + kPrefetchHoldFrames;
+  job.texture = nullptr;
+}
+
+void TextureCache::adopt_pending(const std::string& resource_path) {
+  auto it = prefetching_.find(resource_path);
+  if (it == prefetching_.end()) return;
+  std::shared_ptr<Prefetch> job = it->second;
+  prefetching_.erase(it);
+  adopt(*job);
+}
+
+void TextureCache::adopt_finished() {
+  std::int64_t taken = 0;
+  for (auto it = prefetching_.begin(); it != prefetching_.end();) {
+    if (taken < kAdoptBytesPerFrame && it->second->state.load(std::memory_order_acquire) == 2) {
+      std::shared_ptr<Prefetch> job = it->second;
+      it = prefetching_.erase(it);
+      taken += static_cast<std::int64_t>(job->header.width) * job->header.height * 4;
+      adopt(*job);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = prefetchers_.begin(); it != prefetchers_.end();) {
+    if ((*it)->done.load(std::memory_order_acquire)) {
+      (*it)->thread.join();
+      it = prefetchers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void TextureCache::let_go() {
   for (auto& [path, e] : images_) release(e);
 }
@@ -332,18 +475,21 @@ std::size_t TextureCache::resident_count() const {
 }
 
 void TextureCache::end_frame() {
-  // Over the budget: the least recently used go first, never one used this frame.
+  if (!prefetching_.empty() || !prefetchers_.empty()) adopt_finished();
+  // Over the budget: the least recently used go first, never one used this frame nor one held
+  // for the screen that prefetched it.
   while (bytes_ > budget_) {
     Entry* oldest = nullptr;
     for (auto& [path, e] : images_)
-      if (e.texture && !e.stand_in && e.last_use != frame_ && (!oldest || e.last_use < oldest->last_use))
+      if (e.texture && !e.stand_in && e.last_use != frame_ && e.hold_until < frame_ &&
+          (!oldest || e.last_use < oldest->last_use))
         oldest = &e;
     if (!oldest) break;
     release(*oldest);
   }
   if (frame_ % 30 == 0)
     for (auto& [path, e] : images_)
-      if (e.texture && !e.stand_in && frame_ - e.last_use > kKeepFrames) release(e);
+      if (e.texture && !e.stand_in && frame_ - e.last_use > kKeepFrames && e.hold_until < frame_) release(e);
   ++frame_;
   // Gradients: the ones not drawn for a while, and the oldest beyond their budget.
   for (auto it = gradients_.begin(); it != gradients_.end();) {

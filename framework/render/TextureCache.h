@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,8 @@ class TextureCache {
     bool opaque = false;
     std::uint64_t id = 0;
     std::uint64_t last_use = 0;
+    // Prefetched: not let go before this frame.
+    std::uint64_t hold_until = 0;
   };
 
   explicit TextureCache(SDL_Renderer* renderer);
@@ -54,6 +57,14 @@ class TextureCache {
   void touch(const std::string& resource_path);
   // Decodes the images among `paths` not loaded yet, several at once.
   void preload(const std::vector<const std::string*>& paths);
+  // Starts decoding the images among `paths` that have no pixels now, on worker threads, and
+  // returns at once: a screen about to be shown has its images ready when it is first drawn.
+  // Each joins the cache at the end of the frame in which it is decoded and is then held for
+  // `kPrefetchHoldFrames` frames, whatever the budget. Asking for one still being decoded waits
+  // for it (or decodes it here if no worker has started on it).
+  void prefetch(const std::vector<const std::string*>& paths);
+  // Images asked for by `prefetch` and not yet in the cache.
+  std::size_t prefetch_pending() const { return prefetching_.size(); }
   // A one-texel-high (or wide, when `vertical`) texture of the gradient's texels, shared by
   // every gradient with the same colours.
   SDL_Texture* gradient(const GradientTexture& gradient, bool vertical);
@@ -91,9 +102,18 @@ class TextureCache {
   void set_budget(std::int64_t bytes) { budget_ = bytes; }
   std::int64_t budget() const { return budget_; }
   static constexpr std::int64_t kGradientBudgetBytes = 1ll << 20;
+  // How long a prefetched image is held for the screen that asked for it.
+  static constexpr std::uint64_t kPrefetchHoldFrames = 120;
 
  private:
   struct Decoded;
+  struct Prefetch;
+  // Waits for (or does) the decoding of `job` and puts the image into the cache.
+  void adopt(Prefetch& job);
+  // Adopts the prefetched image of `resource_path`, if one is on its way.
+  void adopt_pending(const std::string& resource_path);
+  // Adopts every prefetched image already decoded and joins the workers that are done.
+  void adopt_finished();
   // Loads (or loads again) the pixels of `e` from `resource_path`; false when it cannot.
   bool load_pixels(const std::string& resource_path, Entry& e);
   // The texture for a decoded PNG, made and filled by `decode_into` (given pixels and pitch).
@@ -122,6 +142,10 @@ class TextureCache {
   std::map<std::string, GradientEntry> gradients_;
   std::int64_t gradient_bytes_ = 0;
   std::uint64_t gradient_clock_ = 0;
+  // Images being decoded ahead, by path, and the threads decoding them.
+  std::unordered_map<std::string, std::shared_ptr<Prefetch>> prefetching_;
+  struct Prefetcher;
+  std::vector<std::unique_ptr<Prefetcher>> prefetchers_;
 };
 
 }  // namespace fw

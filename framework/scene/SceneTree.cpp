@@ -55,6 +55,11 @@ bool SceneTree::set_current_scene(std::string_view id) {
   return true;
 }
 
+void SceneTree::prepare_scene(std::string_view id) {
+  if (!prepare_handler || !registry_.has(id)) return;
+  if (std::unique_ptr<Node> copy = registry_.instance(id)) prepare_handler(*copy);
+}
+
 void SceneTree::replace_scene(std::unique_ptr<Node> scene, std::string id) {
   if (current_scene_) {
     Node* old = current_scene_;

@@ -19,19 +19,19 @@ namespace game {
 using fw::Rect2;
 
 const char* const Disclaimer::kText =
-    "Ramen Counter is a small, cosy cooking game about one late-night noodle counter. Customers "
-    "sit down and order, and you cook: noodles into the pot, soups poured to the right shares, "
-    "toppings, a condiment and a drink, then serve before their patience runs out.\n\n"
-    "Good food shows. As your regulars eat, they grow: rounder, heavier and bigger in size, one "
-    "body stage after another, and the story follows them as they do. That growth is the heart "
-    "of the game, drawn warmly and meant kindly, never to mock anyone.\n\n"
+    "Ramen Counter is a small, cosy cooking game set at a late-night noodle counter. Customers "
+    "order; you cook the noodles, pour the soups in the right shares, add toppings, a condiment "
+    "and a drink, and serve before their patience runs out.\n\n"
+    "Good food shows: as your regulars eat, they grow rounder, heavier and bigger in size, one "
+    "body stage after another, and their stories follow them. It is drawn warmly and meant "
+    "kindly, never to mock anyone.\n\n"
     "It is fiction, every customer in it is an adult, and nothing here is advice about food or "
     "health. Your saves, settings and screenshots stay in your own data folder on this "
     "computer.\n\n"
     "Pull up a stool, and thank you for playing.";
 
 namespace {
-constexpr double kPanelW = 1200, kPanelH = 820;
+constexpr double kPanelW = 1400, kPanelH = 940;
 constexpr double kPanelX = (1920 - kPanelW) / 2, kPanelY = (1080 - kPanelH) / 2;
 constexpr double kPad = 64;
 }  // namespace

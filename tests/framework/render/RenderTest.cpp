@@ -521,3 +521,50 @@ TEST(Render, AFileWrittenAgainDuringTheRunIsReadAgain) {
   SDL_FreeSurface(surface);
   fs::remove(file);
 }
+
+// Images decoded ahead for the next screen: the same as those loaded when first drawn, ready
+// at once when asked for while still on their way, held for the screen past the budget, then
+// let go like any other.
+TEST(Render, PrefetchedImagesAreTheLoadedOnesAndWaitForTheirScreen) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    const std::string big = "assets/ui/shop/background.png", wide = "assets/ui/shop/counter_front.png",
+                      small = "assets/icon.png", missing = "assets/no_such_picture.png";
+    fw::SdlCanvas plain(r);
+    fw::SdlCanvas ahead(r);
+    fw::TextureCache& cache = ahead.textures();
+    const std::vector<const std::string*> paths{&big, &wide, &small, &missing, &small};
+    cache.prefetch(paths);
+    EXPECT_EQ(cache.prefetch_pending(), 3u) << "each file once; a missing one is left to drawing";
+    // Asked for at once: it waits for its decoding rather than loading it a second time.
+    ASSERT_NE(cache.texture(small), nullptr);
+    EXPECT_EQ(cache.prefetch_pending(), 2u);
+    for (int i = 0; i < 2000 && cache.prefetch_pending() > 0; ++i) {
+      cache.end_frame();
+      SDL_Delay(1);
+    }
+    ASSERT_EQ(cache.prefetch_pending(), 0u);
+    for (const std::string* p : {&big, &wide, &small}) {
+      const fw::TextureCache::Entry& want = plain.textures().get(*p);
+      const fw::TextureCache::Entry& got = cache.get(*p);
+      EXPECT_EQ(got.width, want.width) << *p;
+      EXPECT_EQ(got.height, want.height) << *p;
+      EXPECT_EQ(got.opaque, want.opaque) << *p;
+      EXPECT_EQ(got.id, want.id) << *p;
+      EXPECT_FALSE(got.stand_in) << *p;
+    }
+    EXPECT_TRUE(cache.get(missing).stand_in);
+    // More than the budget, unused, yet held until the screen that asked for them is shown.
+    EXPECT_GT(cache.bytes(), cache.budget());
+    for (int i = 0; i < 30; ++i) cache.end_frame();
+    EXPECT_EQ(cache.resident_count(), 3u);
+    for (std::uint64_t i = 0; i < fw::TextureCache::kPrefetchHoldFrames + fw::TextureCache::kKeepFrames + 40;
+         ++i)
+      cache.end_frame();
+    EXPECT_EQ(cache.resident_count(), 0u);
+    EXPECT_NE(cache.texture(big), nullptr) << "decoded again when drawn later";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}

@@ -216,9 +216,9 @@ TEST(SceneTree, PauseModesAndTimeScale) {
 
 TEST(SceneTree, WhatRunsFollowsEveryChangeFromTheNextFrame) {
   // The nodes a frame runs are kept from frame to frame; each change below must show in the
-  // frame after it.
-  fw::SceneTree tree;
+  // frame after it. The journal outlives the tree, which writes to it as it goes.
   std::vector<std::string> j;
+  fw::SceneTree tree;
   auto* a = tree.root()->add<Probe>("A", &j);
   auto* b = tree.root()->add<Probe>("B", &j);
   auto run = [&] {
@@ -305,6 +305,33 @@ TEST(SceneTree, InputHandledStopsLaterNodes) {
   tree.frame(kDt);
   EXPECT_EQ(first->got, 1);
   EXPECT_EQ(second->got, 0);
+}
+
+// The screen that comes next is handed, as a copy that never enters the tree, to whoever draws
+// it; without a listener nothing is built at all.
+TEST(SceneTree, PreparingAScreenHandsOverACopyThatNeverEntersTheTree) {
+  fw::SceneTree tree;
+  std::vector<std::string> journal;
+  int built = 0;
+  tree.registry().add("game/Next", [&] {
+    ++built;
+    return std::make_unique<Probe>("Next", &journal);
+  });
+  tree.prepare_scene("game/Next");
+  EXPECT_EQ(built, 0);
+
+  std::vector<std::string> handed;
+  tree.prepare_handler = [&](fw::Node& screen) {
+    handed.push_back(screen.name());
+    EXPECT_FALSE(screen.is_inside_tree());
+  };
+  tree.prepare_scene("game/Next");
+  tree.prepare_scene("game/Unknown");
+  tree.frame(kDt);
+  EXPECT_EQ(handed, std::vector<std::string>{"Next"});
+  EXPECT_EQ(built, 1);
+  EXPECT_TRUE(journal.empty()) << "no hook of the copy ran";
+  EXPECT_EQ(tree.current_scene(), nullptr);
 }
 
 }  // namespace

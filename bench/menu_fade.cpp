@@ -1,0 +1,154 @@
+// The frames of a change of screen with the fade, in a real window (SDL's offscreen driver when
+// no display is set): the menu idles for a moment as a player reads it, then asks for the shop;
+// every frame from the request until the veil has lifted is timed, drawing and presenting
+// included. Reports the longest frame of the fade and the frame that swapped the screens.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/app/App.h"
+#include "framework/app/WindowedBackend.h"
+#include "framework/core/Rng.h"
+#include "framework/scene/AnimationPlayer.h"
+#include "framework/ui/Gui.h"
+#include "game/Globals.h"
+#include "game/Registry.h"
+#include "game/SceneTransition.h"
+#include "game/Services.h"
+#include "game/ui/HouseStyle.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// From the screen `from`, idle for `idle_frames`, then fade to `to`; state.range(0) is the idle.
+void fade(benchmark::State& state, const char* from, const char* to) {
+  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  fw::App app(std::make_unique<fw::WindowedBackend>());
+  if (!app.open()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  game::HouseStyle::install();
+  fw::Gui gui(app.tree());
+  fw::SceneTree& tree = app.tree();
+  tree.input_map().add_default_actions();
+  game::register_all(tree.registry());
+  std::string templ = (std::filesystem::temp_directory_path() / "rc-fade-XXXXXX").string();
+  if (!::mkdtemp(templ.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  double longest = 0, swap = 0, total = 0;
+  int fades = 0, frames = 0, longest_at = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      fw::Rng::fix_seeds(5);
+      game::Services services(tree, templ);
+      game::globals().reset_global();
+      game::globals().game_mode("normal");
+      tree.set_current_scene(from);
+      for (int i = 0; i < state.range(0); ++i) app.step();
+      state.ResumeTiming();
+      game::globals().change_scene(to);
+      auto* anim = game::globals().transition()->anim();
+      bool swapped = false;
+      int n = 0;
+      do {
+        const auto t = Clock::now();
+        app.step();
+        const double ms = ms_since(t);
+        if (ms > longest) {
+          longest = ms;
+          longest_at = n;
+        }
+        ++n;
+        total += ms;
+        ++frames;
+        if (!swapped && tree.current_scene_id() == to) {
+          swapped = true;
+          swap = std::max(swap, ms);
+        }
+      } while (anim->is_playing());
+      ++fades;
+      state.PauseTiming();
+      tree.set_current_scene(from);
+      app.step();
+    }
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(templ);
+  fw::Rng::fix_seeds(std::nullopt);
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["swap_frame_ms"] = swap;
+  // Which frame of the fade was the longest (0: the one that asked for the change).
+  state.counters["longest_frame_index"] = longest_at;
+  state.counters["mean_frame_ms"] = frames ? total / frames : 0;
+  state.SetLabel(app.backend().describe());
+}
+
+// The menu read for a second (60 frames), or left at once (2 frames), then the shop.
+void BM_MenuToShop(benchmark::State& state) { fade(state, "game/Menu", "game/Map"); }
+BENCHMARK(BM_MenuToShop)->Arg(60)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ShopToMenu(benchmark::State& state) { fade(state, "game/Map", "game/Menu"); }
+BENCHMARK(BM_ShopToMenu)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DisclaimerToMenu(benchmark::State& state) { fade(state, "game/intro/Disclaimer", "game/Menu"); }
+BENCHMARK(BM_DisclaimerToMenu)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+namespace {
+
+// Where the first frame of the shop goes: building its elements, its first game frame (enter
+// and ready), and the step that draws it first. The menu is shown between the rounds.
+void BM_ShopFirstFrame(benchmark::State& state) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  fw::App app(std::make_unique<fw::WindowedBackend>());
+  app.open();
+  game::HouseStyle::install();
+  fw::SceneTree& tree = app.tree();
+  game::register_all(tree.registry());
+  std::string templ = (std::filesystem::temp_directory_path() / "rc-fade-XXXXXX").string();
+  if (!::mkdtemp(templ.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  game::Services services(tree, templ);
+  tree.set_current_scene("game/Menu");
+  app.step();
+  double build = 0, enter = 0, draw = 0;
+  for (auto _ : state) {
+    auto t = Clock::now();
+    auto node = tree.registry().instance("game/Map");
+    build += ms_since(t);
+    node.reset();
+    tree.set_current_scene("game/Map");
+    t = Clock::now();
+    tree.frame(1.0 / 60);
+    enter += ms_since(t);
+    t = Clock::now();
+    app.step();
+    draw += ms_since(t);
+    tree.set_current_scene("game/Menu");
+    app.step();
+  }
+  std::filesystem::remove_all(templ);
+  state.counters["build_ms"] = build / state.iterations();
+  state.counters["first_game_frame_ms"] = enter / state.iterations();
+  state.counters["first_drawn_step_ms"] = draw / state.iterations();
+}
+BENCHMARK(BM_ShopFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -96,8 +96,9 @@ void Disclaimer::input(const fw::InputEvent& event) {
   if (!event.pressed || event.echo || !tree()->input_map().event_matches(event, "next")) return;
   if (!anim_->is_playing()) return;
   anim_->advance(anim_->current_length());
-  // The press that shows the note whole is not also a press of Continue.
-  tree()->set_input_as_handled();
+  // The key that shows the note whole is not also a press of Continue, which has the keyboard
+  // from then on. (A click lands where it lands, as it always has.)
+  if (event.type == fw::InputEvent::Type::Key) tree()->set_input_as_handled();
 }
 
 void Disclaimer::on_continue_pressed() {

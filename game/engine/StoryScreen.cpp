@@ -468,7 +468,7 @@ void StoryScreen::input(const fw::InputEvent& e) {
     return;
   }
   if (ending_shown() && !e.echo &&
-      (k == fw::keys::Space || k == fw::keys::Return || k == fw::keys::KpEnter)) {
+      (k == fw::keys::Space || k == fw::keys::Return || k == fw::keys::KpEnter || k == fw::keys::Escape)) {
     back_to_menu();
     handled();
     return;
@@ -484,6 +484,9 @@ void StoryScreen::input(const fw::InputEvent& e) {
     take_choice(n);
   } else if (k == fw::keys::Up || k == kPageUp) {
     open_backlog();
+  } else if (k == fw::keys::Escape) {
+    // Backs out to the menu, as the HUD's Menu button does; the scene reached is kept.
+    back_to_menu();
   } else {
     return;
   }

@@ -10,6 +10,7 @@
 #include "framework/ui/Theme.h"
 #include "game/Globals.h"
 #include "game/Services.h"
+#include "game/ui/DialogLook.h"
 #include "game/ui/ElementMakers.h"
 #include "game/ui/HouseStyle.h"
 #include "sound/Sound.h"
@@ -93,7 +94,11 @@ void Disclaimer::ready() { anim_->play("reveal"); }
 
 void Disclaimer::input(const fw::InputEvent& event) {
   if (!event.pressed || event.echo || !tree()->input_map().event_matches(event, "next")) return;
-  if (anim_->is_playing()) anim_->advance(anim_->current_length());
+  if (!anim_->is_playing()) return;
+  anim_->advance(anim_->current_length());
+  // The key that shows the note whole is not also a press of Continue, which has the keyboard
+  // from then on. (A click lands where it lands, as it always has.)
+  if (event.type == fw::InputEvent::Type::Key) tree()->set_input_as_handled();
 }
 
 void Disclaimer::on_continue_pressed() {
@@ -105,7 +110,12 @@ void Disclaimer::on_continue_pressed() {
 }
 
 void Disclaimer::on_animation_finished(const std::string&) {
-  if (animating_back) tree()->change_scene_to(Globals::path_menu);
+  if (animating_back) {
+    tree()->change_scene_to(Globals::path_menu);
+    return;
+  }
+  // The whole note is shown: the next Enter or Space is Continue.
+  look::take_keyboard(continue_);
 }
 
 void Disclaimer::register_in(fw::SceneRegistry& registry) {

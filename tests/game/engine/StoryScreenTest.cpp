@@ -215,6 +215,9 @@ TEST_F(StoryScreenTest, KeysStepTheLinesAndNumberKeysTakeTheChoices) {
   frames(2);
   EXPECT_EQ(entry(), target + "||v1");
   EXPECT_EQ(screen->record()["scene"].as_text(), target);
+  key(fw::keys::Escape);  // backs out to the menu, keeping the place
+  until_screen(game::Globals::path_menu);
+  EXPECT_EQ(stored("story")["scene"].as_text(), target);
 }
 
 TEST_F(StoryScreenTest, APressOnTheSceneStepsAsNextDoesAndTheButtonsWork) {

@@ -60,9 +60,21 @@ TEST_F(BootTest, TheNoteIsRevealedLetterByLetterAndNextShowsItWhole) {
   key(fw::keys::Space);
   EXPECT_FALSE(d->anim()->is_playing());
   EXPECT_EQ(d->content()->visible_characters(), letters);
-  key(fw::keys::Return);  // "next" once the note is whole does nothing
-  EXPECT_EQ(screen(), game::Disclaimer::kId);
+  EXPECT_EQ(screen(), game::Disclaimer::kId) << "the press that shows the note is not Continue";
   EXPECT_FALSE(transition_busy());
+  // Once the note is whole the keyboard is on Continue, so the next Enter goes on.
+  EXPECT_TRUE(d->continue_button()->has_focus());
+  key(fw::keys::Return);
+  EXPECT_TRUE(d->animating_back);
+  EXPECT_TRUE(transition_busy());
+}
+
+TEST_F(BootTest, ANoteLeftToRevealItselfAlsoHandsTheKeyboardToContinue) {
+  game::Disclaimer* d = boot();
+  ASSERT_NE(d, nullptr);
+  seconds(d->anim()->current_length() + 0.2);
+  EXPECT_TRUE(d->continue_button()->has_focus());
+  EXPECT_EQ(screen(), game::Disclaimer::kId);
 }
 
 TEST_F(BootTest, ContinueDuringTheRevealOnlyClicksThenLeadsToTheMenuWithTheFade) {

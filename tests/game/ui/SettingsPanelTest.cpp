@@ -60,6 +60,22 @@ class SettingsPanelTest : public MenuTest {
     frames(25);
   }
   Value record() { return *sv().load_database("config"); }
+  // The shop with its pause menu open and the settings panel opened from it, by the pointer.
+  void open_from_pause_menu(game::PauseMenu*& menu, game::Settings*& s) {
+    game::register_order_scenes(tree->registry());
+    g().reset_global();
+    g().game_mode("normal");
+    ASSERT_TRUE(tree->set_current_scene("game/Map"));
+    frames(2);
+    menu = tree->current_scene()->find_as<game::PauseMenu>("PauseMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->show_menu(true);
+    frames(25);
+    click(menu->button("Root/Main/Settings"));
+    frames(25);
+    s = dynamic_cast<game::Settings*>(menu->settings());
+    ASSERT_NE(s, nullptr);
+  }
 };
 
 TEST_F(SettingsPanelTest, ABuiltPanelShowsTheStoredSettingsAndAppliesTheStoredVolumes) {
@@ -191,19 +207,9 @@ TEST_F(SettingsPanelTest, TheFullScreenKeyMovesTheBoxSoApplyKeepsTheWindowAsItIs
 }
 
 TEST_F(SettingsPanelTest, ThePauseMenusCopyOpensOverThePausedShopAndEscapeClosesIt) {
-  game::register_order_scenes(tree->registry());
-  g().reset_global();
-  g().game_mode("normal");
-  ASSERT_TRUE(tree->set_current_scene("game/Map"));
-  frames(2);
-  auto* menu = tree->current_scene()->find_as<game::PauseMenu>("PauseMenu");
-  ASSERT_NE(menu, nullptr);
-  menu->show_menu(true);
-  frames(25);
-  click(menu->button("Root/Main/Settings"));
-  frames(25);
-  auto* s = dynamic_cast<game::Settings*>(menu->settings());
-  ASSERT_NE(s, nullptr);
+  game::PauseMenu* menu = nullptr;
+  game::Settings* s = nullptr;
+  ASSERT_NO_FATAL_FAILURE(open_from_pause_menu(menu, s));
   EXPECT_TRUE(s->showing);
   EXPECT_TRUE(menu->settings_showing());
   // Save and Load wait while it is open.
@@ -223,19 +229,9 @@ TEST_F(SettingsPanelTest, ThePauseMenusCopyOpensOverThePausedShopAndEscapeCloses
 // takes effect at once, Escape backs out one page at a time and the keyboard comes back to the
 // button that opened the page.
 TEST_F(SettingsPanelTest, TheAccessibilityButtonOpensTheAssistsOverThePanel) {
-  game::register_order_scenes(tree->registry());
-  g().reset_global();
-  g().game_mode("normal");
-  ASSERT_TRUE(tree->set_current_scene("game/Map"));
-  frames(2);
-  auto* menu = tree->current_scene()->find_as<game::PauseMenu>("PauseMenu");
-  ASSERT_NE(menu, nullptr);
-  menu->show_menu(true);
-  frames(25);
-  click(menu->button("Root/Main/Settings"));
-  frames(25);
-  auto* s = dynamic_cast<game::Settings*>(menu->settings());
-  ASSERT_NE(s, nullptr);
+  game::PauseMenu* menu = nullptr;
+  game::Settings* s = nullptr;
+  ASSERT_NO_FATAL_FAILURE(open_from_pause_menu(menu, s));
   auto* opener = s->find_as<fw::Button>("Panel/More/Accessibility");
   auto* page = s->find_as<game::Accessibility>("Accessibility");
   ASSERT_TRUE(opener && page);

@@ -1,5 +1,7 @@
 #include "framework/core/Log.h"
 
+#include "framework/core/Utf8.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,31 +44,6 @@ const char* level_name(Level level) {
     case Level::Error: return "error";
   }
   return "?";
-}
-
-// Length of the valid UTF-8 sequence starting at p (1 to 4), or 0 when it is not one.
-size_t utf8_length(const unsigned char* p, const unsigned char* end) {
-  const unsigned char c = *p;
-  int extra;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    extra = 1;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    extra = 2;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    extra = 3;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (end - p <= extra) return 0;
-  if (p[1] < lo || p[1] > hi) return 0;
-  for (int i = 2; i <= extra; ++i)
-    if (p[i] < 0x80 || p[i] > 0xBF) return 0;
-  return static_cast<size_t>(extra) + 1;
 }
 
 bool needs_escape(std::string_view text) {
@@ -113,7 +90,7 @@ std::string escape(std::string_view text) {
       ++p;
       continue;
     }
-    const size_t n = utf8_length(p, end);
+    const size_t n = utf8::sequence_length(p, end);
     if (n == 0) {  // not UTF-8: the raw byte could start a C1 sequence on some terminals
       std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(c));
       out += buf;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShopFixture.h"
+#include "TicketReader.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/ui/BaseButton.h"
 #include "framework/ui/Label.h"
@@ -25,12 +26,7 @@ namespace gametest {
 namespace {
 
 // What the ticket asks for, as read off it.
-struct Order {
-  std::string noodle, drink;
-  std::vector<std::string> toppings;
-  std::optional<std::string> condiment;
-  std::vector<std::pair<std::string, int>> soups;
-};
+using Order = TicketOrder;
 
 class ShopPlayTest : public ShopTest {
  protected:
@@ -89,29 +85,7 @@ class ShopPlayTest : public ShopTest {
     seconds(0.5);  // the ticket swings into view
   }
 
-  // The key whose bowl picture is `image`.
-  std::string key_of(const std::string& image) {
-    for (const auto& [key, path] : im().ingredients.as_table())
-      if (path.as_text() == image) return key;
-    return "?" + image;
-  }
-  std::string shown_in(fw::Node* slot) {
-    if (!slot || slot->child_count() == 0) return {};
-    auto* pic = dynamic_cast<fw::TextureRect*>(slot->child(0));
-    return pic ? key_of(pic->texture()) : std::string();
-  }
-  Order read_order() {
-    fw::Node* card = order_bowl()->find("Card");
-    Order o;
-    for (const char* slot : {"FoodsAreaOrder/Food1", "FoodsAreaOrder/Food2", "FoodsAreaOrder/Food3"})
-      if (std::string k = shown_in(card->find(slot)); !k.empty()) o.toppings.push_back(k);
-    if (std::string k = shown_in(card->find("CondimentsAreaOrder/Condiments1")); !k.empty()) o.condiment = k;
-    o.drink = shown_in(card->find("DrinkAreaOrder/Anchor"));
-    o.noodle = shown_in(card->find("NoodleAreaOrder/Anchor"));
-    auto* chart = card->find_as<game::SauceLevel>("sauce_level/SauceLevel");
-    for (const auto& band : chart->bands()) o.soups.push_back({band.soup, band.units()});
-    return o;
-  }
+  TicketOrder read_order() { return read_ticket(order_bowl()); }
   void build(const Order& o) {
     auto* noodle =
         map->find_as<game::Noodle>("TableContent/Body/NoodleArea/CookingArea/NoodleContainer/" + o.noodle);

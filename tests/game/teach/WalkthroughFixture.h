@@ -17,18 +17,11 @@
 #include "game/TableContent/ServingArea.h"
 #include "game/TableContent/TableContent.h"
 #include "game/shop/ShopFixture.h"
+#include "game/shop/TicketReader.h"
 #include "game/ui/Prompt.h"
 #include "walkthrough/walkthrough.h"
 
 namespace gametest {
-
-// What the ticket asks for, as read off it.
-struct TicketOrder {
-  std::string noodle, drink;
-  std::vector<std::string> toppings;
-  std::optional<std::string> condiment;
-  std::vector<std::pair<std::string, int>> soups;
-};
 
 class WalkthroughFixture : public ShopTest {
  protected:
@@ -89,28 +82,7 @@ class WalkthroughFixture : public ShopTest {
     seconds(0.5);  // the ticket swings into view
   }
 
-  std::string key_of(const std::string& image) {
-    for (const auto& [key, path] : im().ingredients.as_table())
-      if (path.as_text() == image) return key;
-    return "?" + image;
-  }
-  std::string shown_in(fw::Node* slot) {
-    if (!slot || slot->child_count() == 0) return {};
-    auto* pic = dynamic_cast<fw::TextureRect*>(slot->child(0));
-    return pic ? key_of(pic->texture()) : std::string();
-  }
-  TicketOrder read_order() {
-    fw::Node* card = order_bowl()->find("Card");
-    TicketOrder o;
-    for (const char* slot : {"FoodsAreaOrder/Food1", "FoodsAreaOrder/Food2", "FoodsAreaOrder/Food3"})
-      if (std::string k = shown_in(card->find(slot)); !k.empty()) o.toppings.push_back(k);
-    if (std::string k = shown_in(card->find("CondimentsAreaOrder/Condiments1")); !k.empty()) o.condiment = k;
-    o.drink = shown_in(card->find("DrinkAreaOrder/Anchor"));
-    o.noodle = shown_in(card->find("NoodleAreaOrder/Anchor"));
-    auto* chart = card->find_as<game::SauceLevel>("sauce_level/SauceLevel");
-    for (const auto& band : chart->bands()) o.soups.push_back({band.soup, band.units()});
-    return o;
-  }
+  TicketOrder read_order() { return read_ticket(order_bowl()); }
 
   // --- the steps, by pointer ---
   void cook_noodle(const std::string& noodle) {

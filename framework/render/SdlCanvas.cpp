@@ -651,6 +651,7 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     // What is only probed is not kept alive by it: the caches keep what is drawn.
     return;
   }
+  if (!direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest)) return blit_tiles(source, key, dst);
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
   const SDL_Rect* from = &sr;
@@ -696,6 +697,63 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     SDL_RenderCopyEx(renderer_, texture, from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   else
     SDL_RenderCopy(renderer_, texture, from, &dst);
+}
+
+void SdlCanvas::blit_tiles(const Source& source, const ScaledTextures::Key& key, const SDL_Rect& dst) {
+  // Only the tiles under the clip: a region drawn again makes and touches no more than it shows.
+  SDL_Rect shown = dst;
+  if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &dst, &shown)) return;
+  constexpr int T = ScaledTextures::kTile;
+  const int c0 = (shown.x - dst.x) / T, c1 = (shown.x + shown.w - 1 - dst.x) / T;
+  const int r0 = (shown.y - dst.y) / T, r1 = (shown.y + shown.h - 1 - dst.y) / T;
+  auto tile_of = [&](int c, int r) {
+    ScaledTextures::Key k = key;
+    k.tx = c * T;
+    k.ty = r * T;
+    k.tw = std::min(T, key.w - k.tx);
+    k.th = std::min(T, key.h - k.ty);
+    return k;
+  };
+  // The source's pixels are fetched once, and only when a tile is missing that cannot be made
+  // from its plain tile.
+  const bool tinted = key.tint != ScaledTextures::kUntinted;
+  const bool from_plain_possible = tinted && !(key.sw == key.w && key.sh == key.h && !key.flip);
+  bool need_pixels = false;
+  for (int r = r0; r <= r1 && !need_pixels; ++r)
+    for (int c = c0; c <= c1 && !need_pixels; ++c) {
+      const ScaledTextures::Key k = tile_of(c, r);
+      if (scaled_.has(k)) continue;
+      ScaledTextures::Key plain = k;
+      plain.tint = ScaledTextures::kUntinted;
+      need_pixels = !(from_plain_possible && scaled_.has(plain));
+    }
+  // The image's own pixels stay decoded while it is drawn, so a tile a later frame needs is
+  // made without decoding the image again.
+  if (source.path) textures_.touch(*source.path);
+  SDL_Surface* pixels = nullptr;
+  SDL_Texture* pixel_source = nullptr;
+  bool locked = false;
+  if (need_pixels) {
+    if (source.make_pixels)
+      pixels = source.make_pixels();
+    else if ((pixel_source = texture_of(source)))
+      locked = SDL_LockTextureToSurface(pixel_source, nullptr, &pixels) == 0 && pixels;
+  }
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      const ScaledTextures::Key k = tile_of(c, r);
+      const ScaledTextures::Copy copy = scaled_.get(k, pixels, source.nearest);
+      if (!copy.texture) continue;
+      const SDL_Rect at{dst.x + k.tx, dst.y + k.ty, k.tw, k.th};
+      SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(copy.texture, 255);
+      SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
+    }
+  if (locked)
+    SDL_UnlockTexture(pixel_source);
+  else if (pixels)
+    SDL_FreeSurface(pixels);
 }
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,

@@ -134,6 +134,8 @@ class SdlCanvas : public Canvas {
   void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
   // The upright case on the software renderer: one to one into whole pixels.
   void blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part, SDL_Color mod);
+  // The same for a copy made in tiles (`ScaledTextures::tiled`): the tiles under the clip.
+  void blit_tiles(const Source& source, const ScaledTextures::Key& key, const SDL_Rect& dst);
   void apply_clip();
   // The bounds under `view` in output pixels (edges rounded as rectangles round them).
   std::optional<SDL_Rect> bounds_px(const Transform2D& view) const;

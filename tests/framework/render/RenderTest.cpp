@@ -393,6 +393,63 @@ TEST(Render, ARotatedImageKeepsItsTint) {
   EXPECT_LE(px[2], 3) << "blue is tinted away";
 }
 
+// A turned image is read inside its own texels only: never the texel past its far edges (for
+// a whole image, past the end of its pixels), nor a neighbour of its part of a sheet, however
+// large it is drawn and however far into the sheet its part lies.
+TEST(Render, ATurnedImageReadsNoTexelPastItsEdges) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    int sheet_w, sheet_h;
+    fw::Rect2 part;
+    double rotation, scale;
+    int out;  // the output's side, in pixels
+  };
+  const Case cases[] = {
+      {"a part at its own size", 208, 188, Rect2(4, 4, 200, 180), 0.2, 1.0, 320},
+      {"a part stretched", 208, 188, Rect2(4, 4, 200, 180), -0.6, 1.7, 480},
+      {"a small part far into a wide sheet, drawn large", 2048, 32, Rect2(2016, 4, 24, 24), 0.3, 25, 900},
+      {"a large part drawn larger", 648, 568, Rect2(4, 4, 640, 560), -0.4, 1.8, 1500},
+  };
+  const fs::path file = fs::temp_directory_path() / ("rc-sheet-" + std::to_string(::getpid()) + ".png");
+  for (const Case& k : cases) {
+    // The part red, and green all round it.
+    fw::Image sheet(k.sheet_w, k.sheet_h);
+    for (int y = 0; y < k.sheet_h; ++y)
+      for (int x = 0; x < k.sheet_w; ++x) {
+        std::uint8_t* p = sheet.pixel(x, y);
+        const bool part =
+            x >= k.part.position.x && x < k.part.end().x && y >= k.part.position.y && y < k.part.end().y;
+        p[0] = part ? 255 : 0, p[1] = part ? 0 : 255, p[2] = 0, p[3] = 255;
+      }
+    ASSERT_TRUE(fw::save_png(sheet, file));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, k.out, k.out, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+      fw::SdlCanvas canvas(r);
+      canvas.begin_frame({}, Color(0, 0, 0, 0));
+      canvas.set_transform(fw::Transform2D::make({k.out / 2.0, k.out / 2.0}, k.rotation, {k.scale, k.scale}));
+      canvas.draw_texture(file.string(), Rect2(-k.part.size / 2, k.part.size), {}, k.part);
+      canvas.end_frame();
+      SDL_RenderFlush(r);
+      int drawn = 0, outside = 0;
+      for (int y = 0; y < k.out; ++y)
+        for (int x = 0; x < k.out; ++x) {
+          const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+          drawn += px[3] > 0;
+          outside += px[1] > 0;
+        }
+      const double area = k.part.size.x * k.part.size.y * k.scale * k.scale;
+      EXPECT_GT(drawn, area * 0.95) << k.what;
+      EXPECT_LT(drawn, area * 1.05) << k.what;
+      EXPECT_EQ(outside, 0) << k.what << ": texels outside the part were read";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+  }
+  fs::remove(file);
+}
+
 }  // namespace
 
 // Every image the game ships comes out of the PNG decoder exactly as SDL_image reads it, and is

@@ -16,7 +16,7 @@
 #include "game/IngredientButton.h"
 #include "game/DragNDropPanel.h"
 #include "game/Services.h"
-#include "game/ShopScenes.h"
+#include "game/Registry.h"
 #include "game/TableContent/Pot.h"
 
 namespace gametest {
@@ -36,7 +36,7 @@ class FocusLossTest : public ::testing::Test {
     fw::SceneTree& tree = app->tree();
     services = std::make_unique<game::Services>(tree, dir);
     tree.input_map().add_default_actions();
-    game::register_shop_scenes(tree.registry());
+    game::register_all(tree.registry());
     gui = std::make_unique<fw::Gui>(tree);
     app->focus_lost.connect([this] { gui->release_pointer(); });
 

@@ -47,8 +47,7 @@ void register_all(fw::SceneRegistry& registry) {
   SkinGallery::register_in(registry);
   register_order_scenes(registry);
   // The shop screen and the elements it is made of.
-  register_marumi_figures(registry);
-  register_tsubane_figures(registry);
+  register_customer_figures(registry);
   registry.add(Character::kId, Character::build_scene);
   registry.add(LevelSignage::kId, LevelSignage::build_scene);
   registry.add(SpeechBox::kId, SpeechBox::build_scene);

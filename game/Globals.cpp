@@ -14,6 +14,7 @@
 #include "game/GameProgram.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
+#include "game/Roster.h"
 #include "game/SceneTransition.h"
 #include "game/Services.h"
 #include "game/debug/Debug.h"
@@ -43,7 +44,17 @@ class GlobalKeys : public fw::Node {
 
 }  // namespace
 
-Globals::Globals() : fw::Node("Globals") {
+namespace {
+
+std::vector<std::string> roster_keys() {
+  std::vector<std::string> keys;
+  for (const roster::Customer& c : roster::customers()) keys.emplace_back(c.key);
+  return keys;
+}
+
+}  // namespace
+
+Globals::Globals() : fw::Node("Globals"), ordered_characters_keys(roster_keys()) {
   order_time_out = Value::Table{{"original", 30}, {"current", 30}};
   characters = fresh_characters();
   character_weight = fresh_character_weight();
@@ -63,7 +74,10 @@ void Globals::notify(const std::string& text, const Value& title, const std::str
 }
 
 Value Globals::fresh_characters() {
-  return Value::Table{{"Marumi", Value::Table{{"mood", 50}}}, {"Tsubane", Value::Table{{"mood", 50}}}};
+  // Every customer comes to her first visit halfway content.
+  Value::Table t;
+  for (const roster::Customer& c : roster::customers()) t.set(c.key, Value::Table{{"mood", 50}});
+  return t;
 }
 
 Value Globals::fresh_character_weight() {
@@ -132,7 +146,7 @@ void Globals::show_player(bool hidden) { hide_ui.emit(hidden); }
 
 void Globals::reset() {
   mood_ = 0;
-  current_body_type = "_body_type_0";
+  current_body_type = roster::stage_key(0);
   character_weight = fresh_character_weight();
   correct_orders = 0;
   characters = fresh_characters();
@@ -285,15 +299,8 @@ bool is_int_in(const Value& v, int64_t lo, int64_t hi) {
 // What a play-through can reach, for telling a crafted or damaged slot from a real one. Every
 // 13 satisfied orders are a body stage; at the last stage (the 65th order) the customer leaves
 // and the count starts again. A visit starts at 120 pounds and each satisfied order adds 5 to 9.
-constexpr int kLastStage = 5;
-constexpr int64_t kMostSatisfiedOrders = int64_t{GameProgram::kOrdersPerStage} * kLastStage;
+constexpr int64_t kMostSatisfiedOrders = int64_t{GameProgram::kOrdersPerStage} * roster::kLastStage;
 constexpr int64_t kMostPounds = 120 + 9 * kMostSatisfiedOrders;
-
-bool is_body_stage(const std::string& key) {
-  for (int stage = 0; stage <= kLastStage; ++stage)
-    if (key == "_body_type_" + std::to_string(stage)) return true;
-  return false;
-}
 
 // The mood is limited to 0..100 by every change the rules make, so a loaded one is limited the
 // same way rather than refused.
@@ -316,17 +323,14 @@ bool Globals::is_loadable_game_data(const Value& r) const {
       !(story["progress"].is_table() || story["progress"].is_null()))
     return false;
 
-  const Value& roster = r["characters"];
-  if (!roster.is_table()) return false;
+  const Value& moods = r["characters"];
+  if (!moods.is_table()) return false;
   for (const std::string& key : ordered_characters_keys)
-    if (!roster[key].is_table() || !is_small_int(roster[key]["mood"])) return false;
+    if (!moods[key].is_table() || !is_small_int(moods[key]["mood"])) return false;
 
   if (!is_text_or_null(r["current_character"]) || !is_text_or_null(r["difficulty"])) return false;
   // A customer the roster does not know cannot be served.
-  if (r["current_character"].is_text() &&
-      std::find(ordered_characters_keys.begin(), ordered_characters_keys.end(),
-                r["current_character"].as_text()) == ordered_characters_keys.end())
-    return false;
+  if (r["current_character"].is_text() && !roster::find(r["current_character"].as_text())) return false;
   // The play clock: seconds 0..59 and minutes that can still count on.
   const Value& clock = r["time"];
   if (!clock.is_null() && !(clock.is_list() && clock.size() == 2 && is_int_in(clock.at(0), 0, 59) &&
@@ -340,7 +344,7 @@ bool Globals::is_loadable_game_data(const Value& r) const {
   for (const Value& key : unlocked.as_list())
     if (!key.is_text()) return false;
 
-  if (!r["current_body_type"].is_text() || !is_body_stage(r["current_body_type"].as_text())) return false;
+  if (!r["current_body_type"].is_text() || !roster::stage_of(r["current_body_type"].as_text())) return false;
   const Value& notes = r["notif_cond"];
   if (!notes.is_table() || !notes["noodle_notif"].is_bool() || !notes["condiment_notif"].is_bool())
     return false;

@@ -15,6 +15,7 @@
 #include "framework/core/Value.h"
 #include "framework/io/Capture.h"
 #include "framework/scene/Node.h"
+#include "game/Roster.h"
 
 namespace game {
 
@@ -49,11 +50,11 @@ class Globals : public fw::Node {
   fw::Value order_time_out;
   // Key of the customer now served, or null before the first walks in.
   fw::Value current_character;
-  // The roster, in visiting order.
-  const std::vector<std::string> ordered_characters_keys{"Marumi", "Tsubane"};
+  // The customers' keys, in visiting order (game/Roster.h).
+  const std::vector<std::string> ordered_characters_keys;
   // Per roster key, {"mood": stored mood}.
   fw::Value characters;
-  std::string current_body_type = "_body_type_0";
+  std::string current_body_type = roster::stage_key(0);
   // The current customer's satisfied orders.
   int correct_orders = 0;
   // {"pounds": integer, "scale": vec2, "position": vec2}; a zero scale means no saved growth.

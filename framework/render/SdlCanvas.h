@@ -5,13 +5,16 @@
 //
 // On SDL's software renderer images are drawn one to one from copies stretched to the size
 // they are drawn at (`ScaledTextures`), opaque ones without blending, and rectangles land on
-// whole pixels. Drawing there is then exact under any clip, so a frame may redraw only a
-// region of an output that keeps its pixels (`begin_region`); `probe` tells, without drawing,
-// which pixels each command of a display list touches and exactly what it sends to SDL.
+// whole pixels. The wholly transparent margins of an image (a figure drawn in a frame larger
+// than itself) are left out: neither stretched nor blended, nor counted as touched. Drawing there is then
+// exact under any clip, so a frame may redraw only a region of an output that keeps its pixels
+// (`begin_region`); `probe` tells, without drawing, which pixels each command of a display list touches and
+// exactly what it sends to SDL.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -143,7 +146,12 @@ class SdlCanvas : public Canvas {
   // Draws `source` (its part `src`, in texels) into the local rectangle `dest`.
   void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
   // The upright case on the software renderer: one to one into whole pixels.
-  void blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part, SDL_Color mod);
+  void blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& part, SDL_Color mod);
+  // The part of an image of the texture cache holding every pixel that is not wholly
+  // transparent, with a margin for the filter (texels; empty when it is all transparent), or
+  // null when that is the whole image or cannot be told. Found once per image identity, from
+  // its pixels, the first time it is drawn or probed.
+  const SDL_Rect* content_of(const Source& source);
   void apply_clip();
   // The bounds under `view` in output pixels (edges rounded as rectangles round them).
   std::optional<SDL_Rect> bounds_px(const Transform2D& view) const;
@@ -156,6 +164,7 @@ class SdlCanvas : public Canvas {
   TextureCache textures_;
   TextCache text_;
   ScaledTextures scaled_;
+  std::unordered_map<std::uint64_t, SDL_Rect> content_;
   Transform2D view_;
   std::optional<Rect2> bounds_;
   std::vector<SDL_Rect> clips_;

@@ -212,6 +212,33 @@ TEST_F(SaveTest, SlotFileHasItsKnownBytesAndALoadWritesThemBack) {
   EXPECT_EQ(slurp("noodle2"), known);
 }
 
+// What the game writes must be what its own load accepts, and a reset must not leave a state
+// the next load would refuse: every key of a written slot passes its check, at the start of a
+// play-through, well into one and after a reset, and so does every reset value.
+TEST_F(SaveTest, EveryWrittenAndEveryResetValuePassesItsOwnCheck) {
+  const auto all_pass = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Value record = sv().data;
+    for (const auto& f : g().save_record().fields()) {
+      ASSERT_TRUE(record.as_table().contains(f.key)) << f.key;
+      EXPECT_TRUE(f.check(record[f.key])) << f.key << " = " << record[f.key].debug_string();
+      if (f.reset) EXPECT_TRUE(f.check(*f.reset)) << f.key;
+    }
+    EXPECT_EQ(g().save_record().fault(record), "");
+  };
+  g().difficulty = "hard";
+  sv().new_save();
+  all_pass("a fresh slot");
+  play_a_while();
+  sv().update_save();
+  all_pass("a play-through under way");
+  g().reset();
+  sv().update_save();
+  all_pass("after a reset");
+  for (const auto& f : game::Globals::settings_record().fields())
+    if (f.reset) EXPECT_TRUE(f.check(*f.reset)) << f.key;
+}
+
 TEST_F(SaveTest, FreshSlotKeepsTheIntegerAccuracyAndEmptyPatterns) {
   g().difficulty = "hard";
   sv().new_save("noodle3");

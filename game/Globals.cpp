@@ -14,6 +14,7 @@
 #include "game/GameProgram.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
+#include "game/Roster.h"
 #include "game/SceneTransition.h"
 #include "game/Services.h"
 #include "game/debug/Debug.h"
@@ -43,7 +44,17 @@ class GlobalKeys : public fw::Node {
 
 }  // namespace
 
-Globals::Globals() : fw::Node("Globals"), save_record_(make_save_record(ordered_characters_keys)) {
+namespace {
+
+std::vector<std::string> roster_keys() {
+  std::vector<std::string> keys;
+  for (const roster::Customer& c : roster::customers()) keys.emplace_back(c.key);
+  return keys;
+}
+
+}  // namespace
+
+Globals::Globals() : fw::Node("Globals"), ordered_characters_keys(roster_keys()) {
   order_time_out = Value::Table{{"original", 30}, {"current", 30}};
   characters = fresh_characters();
   character_weight = fresh_character_weight();
@@ -63,7 +74,10 @@ void Globals::notify(const std::string& text, const Value& title, const std::str
 }
 
 Value Globals::fresh_characters() {
-  return Value::Table{{"Marumi", Value::Table{{"mood", 50}}}, {"Tsubane", Value::Table{{"mood", 50}}}};
+  // Every customer comes to her first visit halfway content.
+  Value::Table t;
+  for (const roster::Customer& c : roster::customers()) t.set(c.key, Value::Table{{"mood", 50}});
+  return t;
 }
 
 Value Globals::fresh_character_weight() {
@@ -131,7 +145,7 @@ void Globals::set_up_game_mode(int seconds_per_order, int mistakes_tolerated) {
 void Globals::show_player(bool hidden) { hide_ui.emit(hidden); }
 
 void Globals::reset() {
-  save_record_.reset(*this);
+  save_record().reset(*this);
   player_manager().orders_result.clear();
 }
 
@@ -273,15 +287,8 @@ namespace {
 // What a play-through can reach, for telling a crafted or damaged slot from a real one. Every
 // 13 satisfied orders are a body stage; at the last stage (the 65th order) the customer leaves
 // and the count starts again. A visit starts at 120 pounds and each satisfied order adds 5 to 9.
-constexpr int kLastStage = 5;
-constexpr int64_t kMostSatisfiedOrders = int64_t{GameProgram::kOrdersPerStage} * kLastStage;
+constexpr int64_t kMostSatisfiedOrders = int64_t{GameProgram::kOrdersPerStage} * roster::kLastStage;
 constexpr int64_t kMostPounds = 120 + 9 * kMostSatisfiedOrders;
-
-std::vector<std::string> body_stages() {
-  std::vector<std::string> out;
-  for (int stage = 0; stage <= kLastStage; ++stage) out.push_back("_body_type_" + std::to_string(stage));
-  return out;
-}
 
 // The mood is limited to 0..100 by every change the rules make, so a loaded one is limited the
 // same way rather than refused.
@@ -289,15 +296,26 @@ int limited_mood(const Value& v) { return static_cast<int>(std::clamp<int64_t>(v
 
 }  // namespace
 
-fw::records::Layout<Globals> Globals::make_save_record(const std::vector<std::string>& roster) {
+const fw::records::Layout<Globals>& Globals::save_record() {
+  static const fw::records::Layout<Globals> layout = make_save_record();
+  return layout;
+}
+
+fw::records::Layout<Globals> Globals::make_save_record() {
   namespace is = fw::records::is;
   using fw::records::member;
   using fw::records::written_only;
   using Field = fw::records::Field<Globals>;
   const fw::records::Check text_or_null = is::null_or(is::text());
   std::vector<std::pair<std::string, fw::records::Check>> customers;
-  for (const std::string& key : roster)
-    customers.emplace_back(key, is::table_with({{"mood", is::small_int()}}));
+  for (const roster::Customer& c : roster::customers())
+    customers.emplace_back(c.key, is::table_with({{"mood", is::small_int()}}));
+  const fw::records::Check known_customer = [](const Value& v) {
+    return v.is_text() && roster::find(v.as_text()) != nullptr;
+  };
+  const fw::records::Check body_stage = [](const Value& v) {
+    return v.is_text() && roster::stage_of(v.as_text()).has_value();
+  };
 
   // A key that a load reads must be there even when it may hold null: a missing one is a
   // damaged record. The keys only written ("savetitle", "order_time_out", "fullscreen") are
@@ -331,7 +349,7 @@ fw::records::Layout<Globals> Globals::make_save_record(const std::vector<std::st
                 },
             .reset = fresh_characters()},
       // A customer the roster does not know cannot be served.
-      member("current_character", &Globals::current_character, is::null_or(is::text_in(roster)), Value()),
+      member("current_character", &Globals::current_character, is::null_or(known_customer), Value()),
       written_only<Globals>(
           "order_time_out", [](const Globals& g) { return g.order_time_out; },
           is::table_with({{"original", is::number()}, {"current", is::number()}})),
@@ -356,8 +374,7 @@ fw::records::Layout<Globals> Globals::make_save_record(const std::vector<std::st
             .reset = Value(0)},
       written_only<Globals>(
           "fullscreen", [](const Globals& g) { return Value(g.full_screen); }, is::boolean()),
-      member("current_body_type", &Globals::current_body_type, is::text_in(body_stages()),
-             Value("_body_type_0")),
+      member("current_body_type", &Globals::current_body_type, body_stage, Value(roster::stage_key(0))),
       member("correct_orders", &Globals::correct_orders, is::int_in(0, kMostSatisfiedOrders), Value(0)),
       member("notif_cond", &Globals::notif_cond,
              is::table_with({{"noodle_notif", is::boolean()}, {"condiment_notif", is::boolean()}}),
@@ -371,7 +388,7 @@ fw::records::Layout<Globals> Globals::make_save_record(const std::vector<std::st
 }
 
 bool Globals::load_game_data(const Value& r) {
-  if (!save_record_.read(*this, r)) return false;
+  if (!save_record().read(*this, r)) return false;
   update_settings();
   game_mode(difficulty);
   load_the_bowls_content();

@@ -177,8 +177,7 @@ std::unique_ptr<fw::Node> build_map(const fw::SceneRegistry& registry) {
 }  // namespace
 
 void register_shop_scenes(fw::SceneRegistry& registry) {
-  register_marumi_figures(registry);
-  register_tsubane_figures(registry);
+  register_customer_figures(registry);
   registry.add(Character::kId, Character::build_scene);
   registry.add(LevelSignage::kId, LevelSignage::build_scene);
   registry.add(SpeechBox::kId, SpeechBox::build_scene);

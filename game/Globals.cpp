@@ -11,6 +11,7 @@
 #include "framework/scene/InputMap.h"
 #include "framework/scene/SceneTree.h"
 #include "game/BowlManager.h"
+#include "game/Difficulties.h"
 #include "game/GameProgram.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
@@ -128,13 +129,8 @@ void Globals::update_progress(const std::string& key) {
 
 void Globals::game_mode(const Value& mode) {
   if (!mode.is_text()) return;
-  const std::string& m = mode.as_text();
-  if (m == "easy")
-    set_up_game_mode(90, 2);
-  else if (m == "normal")
-    set_up_game_mode(60, 1);
-  else if (m == "hard")
-    set_up_game_mode(45, 0);
+  if (const difficulties::Difficulty* d = difficulties::find(mode.as_text()))
+    set_up_game_mode(d->patience_seconds, d->mistakes_tolerated);
 }
 
 void Globals::set_up_game_mode(int seconds_per_order, int mistakes_tolerated) {

@@ -20,6 +20,7 @@
 #include "game/Globals.h"
 #include "game/LevelSignage.h"
 #include "game/PlayerManager.h"
+#include "game/Roster.h"
 #include "game/Services.h"
 
 namespace game {
@@ -38,31 +39,18 @@ bool is_zero(const Value& v) { return v.as_vec2().is_zero(); }
 }  // namespace
 
 Character::Character(std::string name) : fw::Node2D(std::move(name)) {
-  _idle_default = Value::Table{
-      {"Marumi", "animation/_wip/marumi_idle_slim"},
-      {"Tsubane", "assets/tsubane_animation/idle_animation/tsubane_idle_slim"},
-  };
-  const std::string tsubane = "assets/tsubane_animation/eating_animation/";
-  body_type = Value::Table{
-      {"Marumi",
-       Value::Table{
-           {"_body_type_0", stage("animation/_wip/marumi_eating_slim", {0, 0}, {1, 1})},
-           {"_body_type_1", stage("animation/_wip/marumi_eating_curvy", {-62, -67}, {1.13, 1.13})},
-           {"_body_type_2", stage("animation/_wip/marumi_eating_fat", {-2, -32}, {1, 1})},
-           {"_body_type_3", stage("animation/_wip/marumi_eating_obese", {-15, 48}, {1, 1})},
-           {"_body_type_4", stage("animation/_wip/marumi_monstrosity", {0, -49}, {1, 1})},
-           {"_body_type_5", stage("animation/_wip/marumi_monstrosity", {0, -62}, {1, 1})},
-       }},
-      {"Tsubane",
-       Value::Table{
-           {"_body_type_0", stage((tsubane + "tsubane_eating_slim").c_str(), {0, 0}, {1, 1})},
-           {"_body_type_1", stage((tsubane + "tsubane_eating_curvy").c_str(), {-62, -67}, {1.13, 1.13})},
-           {"_body_type_2", stage((tsubane + "tsubane_eating_fat").c_str(), {-22, 51}, {1, 1})},
-           {"_body_type_3", stage((tsubane + "tsubane_eating_obese").c_str(), {-15, 48}, {1, 1})},
-           {"_body_type_4", stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, 0}, {1, 1})},
-           {"_body_type_5", stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, -62}, {1, 1})},
-       }},
-  };
+  Value::Table idle, stages_of;
+  for (const roster::Customer& c : roster::customers()) {
+    idle.set(c.key, c.idle_scene);
+    Value::Table stages;
+    for (int i = 0; i < roster::kStages; ++i) {
+      const roster::Stage& st = c.stages[i];
+      stages.set(roster::stage_key(i), stage(st.scene, st.position, st.scale));
+    }
+    stages_of.set(c.key, std::move(stages));
+  }
+  _idle_default = std::move(idle);
+  body_type = std::move(stages_of);
 }
 
 void Character::ready() {
@@ -209,7 +197,7 @@ void Character::on_positive_comment(bool satisfied) {
     if (angry_) angry_->play();
   }
   player_manager().new_order();
-  if (g.current_body_type != kLastStage) {
+  if (roster::stage_of(g.current_body_type) != roster::kLastStage) {
     show_cover(false);
   } else {
     g.character_weight["position"] = Vec2{0, 0};
@@ -231,7 +219,7 @@ void Character::on_character_leave() {
 void Character::on_animation_finished(const std::string& name) {
   Globals& g = globals();
   if (name == "leave") {
-    g.current_body_type = "_body_type_0";
+    g.current_body_type = roster::stage_key(0);
     previous_body_type = Value();
     g.correct_orders = 0;
     g.character_weight["pounds"] = 120;

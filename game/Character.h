@@ -23,7 +23,6 @@ class LevelSignage;
 class Character : public fw::Node2D {
  public:
   static constexpr const char* kCoverTag = "screnn_cover";
-  static constexpr const char* kLastStage = "_body_type_5";
   static constexpr const char* kUnknownCustomer = "the save charcater doesn't exist";
 
   static constexpr const char* kId = "game/Character";

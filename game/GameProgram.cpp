@@ -9,6 +9,7 @@
 #include "game/BowlManager.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
+#include "game/Roster.h"
 #include "game/Services.h"
 #include "game/TableControl.h"
 
@@ -93,7 +94,7 @@ void GameProgram::check_correct_order() {
 void GameProgram::weight_management() {
   Globals& g = globals();
   if (g.current_character.is_null()) return;
-  g.current_body_type = "_body_type_" + std::to_string(g.correct_orders / kOrdersPerStage);
+  g.current_body_type = roster::stage_key(g.correct_orders / kOrdersPerStage);
 }
 
 void GameProgram::unlock_ingredients() {
@@ -127,10 +128,10 @@ void GameProgram::order_timed_out() {
   Value& timeout = globals().order_time_out;
   const Value original = timeout["original"];
   timeout["current"] = original;
-  const std::string& stage = globals().current_body_type;
-  if (stage == "_body_type_2") {
+  const int stage = roster::stage_of(globals().current_body_type).value_or(0);
+  if (stage == 2) {
     timeout["current"] = original.as_real() / 1.5;
-  } else if (stage == "_body_type_3" || stage == "_body_type_4" || stage == "_body_type_5") {
+  } else if (stage >= 3) {
     // A whole number of seconds halves with truncation: 45 s become 45 - 22 = 23 s.
     if (original.is_int())
       timeout["current"] = original.as_int() - original.as_int() / 2;

@@ -77,6 +77,48 @@ void vertex_normals(const std::vector<Vec2>& pts, std::vector<Vec2>& normals) {
 }
 
 PixelBox box_of(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+
+// Texels of transparent margin kept around an image's content, so the filter that stretches it
+// still fades its edges into the transparent texels beyond them.
+constexpr int kContentMargin = 2;
+
+// The smallest rectangle of a 32-bit ARGB surface holding every pixel whose alpha is not zero,
+// grown by `margin` on each side within the surface; empty when every pixel is transparent.
+// Each side is found scanning inwards, stopping at the first such pixel.
+SDL_Rect content_rect(const SDL_Surface* s, int margin) {
+  const auto* base = static_cast<const std::uint8_t*>(s->pixels);
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch);
+  };
+  auto row_empty = [&](int y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < s->w; ++x)
+      if (r[x] >> 24) return false;
+    return true;
+  };
+  int top = 0;
+  while (top < s->h && row_empty(top)) ++top;
+  if (top == s->h) return {0, 0, 0, 0};
+  int bottom = s->h - 1;
+  while (row_empty(bottom)) --bottom;
+  int left = s->w, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < left; ++x)
+      if (r[x] >> 24) {
+        left = x;
+        break;
+      }
+    for (int x = s->w - 1; x > right; --x)
+      if (r[x] >> 24) {
+        right = x;
+        break;
+      }
+  }
+  const int x0 = std::max(0, left - margin), y0 = std::max(0, top - margin);
+  const int x1 = std::min(s->w, right + 1 + margin), y1 = std::min(s->h, bottom + 1 + margin);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
@@ -173,6 +215,30 @@ void SdlCanvas::prefetch(const DisplayList& list) {
   textures_.prefetch(paths);
 }
 
+std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, std::size_t first,
+                            const std::function<bool()>& out_of_time) {
+  if (!software_) return list.size();
+  const Transform2D keep_view = view_;
+  view_ = view;
+  clips_.clear();
+  base_clips_ = 0;
+  warming_ = true;
+  std::size_t i = first;
+  for (; i < list.size() && !out_of_time(); ++i) {
+    warm_blocked_ = false;
+    list.replay_command(i, *this);
+    if (warm_blocked_) break;
+  }
+  warming_ = false;
+  clips_.clear();
+  verts_.clear();
+  indices_.clear();
+  transform_ = {};
+  modulate_ = {};
+  view_ = keep_view;
+  return i;
+}
+
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);
@@ -243,7 +309,7 @@ void SdlCanvas::flush(SDL_Texture* texture, std::uint64_t id) {
     indices_.clear();
     return;
   }
-  if (!indices_.empty())
+  if (!indices_.empty() && !warming_)
     SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   verts_.clear();
@@ -316,6 +382,7 @@ void SdlCanvas::solid_rect(const SDL_Rect& r, SDL_Color c) {
     probe_hash_.add(c);
     return;
   }
+  if (warming_) return;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   // An opaque fill needs no blending; the software renderer then copies instead of mixing
   // every pixel, which is most of the cost of a frame.
@@ -600,7 +667,9 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
     return;
   }
   // Rotated or skewed: textured triangles. The tint rides on the vertex colours: SDL's software
-  // renderer ignores a texture's colour mod when it draws triangles.
+  // renderer ignores a texture's colour mod when it draws triangles. Nothing of it is kept to
+  // be made ahead.
+  if (warming_) return;
   SDL_Texture* texture = texture_of(source);
   if (!texture) return;
   const SDL_Color corner_colour = mod;
@@ -648,8 +717,38 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   flush(texture, source.id);
 }
 
-void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part,
-                            SDL_Color mod) {
+const SDL_Rect* SdlCanvas::content_of(const Source& source) {
+  if (!source.path || source.opaque || source.id == 0) return nullptr;
+  if (auto it = content_.find(source.id); it != content_.end()) return &it->second;
+  SDL_Texture* texture = textures_.texture(*source.path);
+  SDL_Surface* pixels = nullptr;
+  if (!texture || SDL_LockTextureToSurface(texture, nullptr, &pixels) != 0 || !pixels) return nullptr;
+  const SDL_Rect r = pixels->format->BytesPerPixel == 4 && pixels->format->Amask == 0xFF000000u
+                         ? content_rect(pixels, kContentMargin)
+                         : SDL_Rect{0, 0, pixels->w, pixels->h};
+  SDL_UnlockTexture(texture);
+  return &content_.emplace(source.id, r).first->second;
+}
+
+void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& part, SDL_Color mod) {
+  SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
+              static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
+  if (sr.w <= 0 || sr.h <= 0) return;
+  // Only the part with content is drawn, where it lands between `a` and `b` (an edge that is
+  // not cut keeps its place exactly, so images side by side still meet).
+  if (const SDL_Rect* content = content_of(source)) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&sr, content, &inside)) return;  // nothing but transparent pixels
+    const Vec2 from = a, to = b;
+    const auto at = [](double p0, double p1, int start, int length, int texel) {
+      return p0 + (p1 - p0) * (texel - start) / length;
+    };
+    if (inside.x != sr.x) a.x = at(from.x, to.x, sr.x, sr.w, inside.x);
+    if (inside.x + inside.w != sr.x + sr.w) b.x = at(from.x, to.x, sr.x, sr.w, inside.x + inside.w);
+    if (inside.y != sr.y) a.y = at(from.y, to.y, sr.y, sr.h, inside.y);
+    if (inside.y + inside.h != sr.y + sr.h) b.y = at(from.y, to.y, sr.y, sr.h, inside.y + inside.h);
+    sr = inside;
+  }
   // Both edges rounded, so images side by side meet without a gap or an overlap.
   const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))),
             x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
@@ -657,9 +756,6 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
             y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
   if (x1 <= x0 || y1 <= y0) return;
   const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
-                    static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
-  if (sr.w <= 0 || sr.h <= 0) return;
   const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
   // Straight from the texture when nothing is stretched, mirrored or tinted; otherwise from a
   // copy made so (SDL's own stretching and tinting are many times slower).
@@ -679,6 +775,14 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     probe_hash_.add(mod);
     // What is only probed is not kept alive by it: the caches keep what is drawn.
     return;
+  }
+  if (warming_) {
+    // Drawn straight from the image: nothing to make ahead.
+    if (direct) return;
+    if (scaled_.has(key)) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
   }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
@@ -707,6 +811,10 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
       SDL_UnlockTexture(pixel_source);
     else if (pixels)
       SDL_FreeSurface(pixels);
+    if (warming_) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
     if (copy.texture) {
       texture = copy.texture;
       opaque = copy.opaque;
@@ -729,6 +837,16 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
+  // What an image is (its size) comes with its pixels: one still being decoded is waited for.
+  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
+  // (what a worker cannot decode is read here, as drawing would).
+  if (warming_ && !textures_.ready(resource_path)) {
+    textures_.prefetch({&resource_path});
+    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+      warm_blocked_ = true;
+      return;
+    }
+  }
   const TextureCache::Entry& e = textures_.get(resource_path);
   Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
   if (!e.stand_in) source.path = &resource_path;
@@ -836,7 +954,7 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
 }
 
 void SdlCanvas::apply_clip() {
-  if (probing_) return;
+  if (probing_ || warming_) return;
   if (clips_.empty())
     SDL_RenderSetClipRect(renderer_, nullptr);
   else

@@ -342,22 +342,35 @@ void WindowedBackend::present(SceneTree& tree) {
   TreeRenderer::render(tree.root(), list_);
   if (!force_redraw_ && list_ == last_) {
     ++skipped_;
-    return;
+  } else {
+    const bool whole = force_redraw_;
+    force_redraw_ = false;
+    if (kind_ == RendererKind::Software)
+      draw_software(whole);
+    else
+      draw_accelerated();
+    std::swap(list_, last_);
   }
-  const bool whole = force_redraw_;
-  force_redraw_ = false;
-  if (kind_ == RendererKind::Software)
-    draw_software(whole);
-  else
-    draw_accelerated();
-  std::swap(list_, last_);
+  warm_upcoming();
 }
 
 void WindowedBackend::prepare(Node& screen) {
   if (!renderer_ || !canvas_) return;
-  DisplayList list;
-  TreeRenderer::render(&screen, list);
-  canvas_->prefetch(list);
+  upcoming_.clear();
+  TreeRenderer::render(&screen, upcoming_);
+  canvas_->prefetch(upcoming_);
+  // Its text and stretched copies are made a slice at a time after the frames meanwhile.
+  upcoming_at_ = 0;
+  upcoming_frames_ = kind_ == RendererKind::Software ? static_cast<long>(SdlCanvas::kWarmHoldFrames) / 2 : 0;
+}
+
+void WindowedBackend::warm_upcoming() {
+  if (upcoming_frames_ <= 0 || !canvas_) return;
+  --upcoming_frames_;
+  const Uint64 stop = SDL_GetPerformanceCounter() + static_cast<Uint64>(kWarmSliceSeconds * perf_freq_);
+  upcoming_at_ = canvas_->warm(upcoming_, output_box_.view(), upcoming_at_,
+                               [stop] { return SDL_GetPerformanceCounter() >= stop; });
+  if (upcoming_at_ >= upcoming_.size()) upcoming_frames_ = 0;
 }
 
 void WindowedBackend::draw_accelerated() {

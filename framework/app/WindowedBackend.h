@@ -81,6 +81,10 @@ class WindowedBackend : public AppBackend {
   // changed, unless `whole`.
   void draw_software(bool whole);
   void draw_accelerated();
+  // Makes a slice of what the screen announced by `prepare` needs drawn (SdlCanvas::warm).
+  void warm_upcoming();
+  // Seconds of a frame given to that, after the frame is drawn.
+  static constexpr double kWarmSliceSeconds = 0.004;
 
   Options options_;
   SDL_Window* window_ = nullptr;
@@ -92,6 +96,11 @@ class WindowedBackend : public AppBackend {
   Letterbox output_box_;  // in renderer output pixels
   Letterbox window_box_;  // in window points (where pointer events are)
   DisplayList list_, last_;
+  // The drawing of the screen announced by `prepare`, the command its making-ahead goes on
+  // from, and the frames it may still take (none once everything is made).
+  DisplayList upcoming_;
+  std::size_t upcoming_at_ = 0;
+  long upcoming_frames_ = 0;
   PartialRedraw partial_;
   long long pixels_drawn_ = 0;
   bool force_redraw_ = true;

@@ -72,6 +72,10 @@ class ScaledTextures {
   Copy get(const Key& key, SDL_Surface* source, bool nearest);
   // Keeps the copy for `key` (if any) alive this frame without drawing it.
   void touch(const Key& key);
+  // Keeps the copy for `key` (if any) for the next `frames` frames, drawn or not, outside the
+  // budget: a copy made ahead for a screen about to be shown (`SdlCanvas::warm`) is still
+  // there when that screen is first drawn, whatever the screen shown meanwhile draws.
+  void hold(const Key& key, std::uint64_t frames);
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
   // under the budget.
@@ -105,6 +109,8 @@ class ScaledTextures {
     Copy copy;
     std::int64_t bytes = 0;
     std::uint64_t last_use = 0;
+    std::uint64_t hold_until = 0;  // not dropped before this frame (see `hold`)
+    bool held(std::uint64_t frame) const { return hold_until >= frame; }
   };
   using Map = std::unordered_map<Key, Entry, KeyHash>;
   void drop(Map::iterator it);

@@ -208,6 +208,30 @@ void SdlCanvas::prefetch(const DisplayList& list) {
   textures_.prefetch(paths);
 }
 
+std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, std::size_t first,
+                            const std::function<bool()>& out_of_time) {
+  if (!software_) return list.size();
+  const Transform2D keep_view = view_;
+  view_ = view;
+  clips_.clear();
+  base_clips_ = 0;
+  warming_ = true;
+  std::size_t i = first;
+  for (; i < list.size() && !out_of_time(); ++i) {
+    warm_blocked_ = false;
+    list.replay_command(i, *this);
+    if (warm_blocked_) break;
+  }
+  warming_ = false;
+  clips_.clear();
+  verts_.clear();
+  indices_.clear();
+  transform_ = {};
+  modulate_ = {};
+  view_ = keep_view;
+  return i;
+}
+
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);
@@ -278,7 +302,7 @@ void SdlCanvas::flush(SDL_Texture* texture, std::uint64_t id) {
     indices_.clear();
     return;
   }
-  if (!indices_.empty())
+  if (!indices_.empty() && !warming_)
     SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   verts_.clear();
@@ -351,6 +375,7 @@ void SdlCanvas::solid_rect(const SDL_Rect& r, SDL_Color c) {
     probe_hash_.add(c);
     return;
   }
+  if (warming_) return;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   // An opaque fill needs no blending; the software renderer then copies instead of mixing
   // every pixel, which is most of the cost of a frame.
@@ -635,7 +660,9 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
     return;
   }
   // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
-  // renderer ignores a texture's colour mod when it draws triangles.
+  // renderer ignores a texture's colour mod when it draws triangles. Nothing of it is kept to
+  // be made ahead.
+  if (warming_) return;
   SDL_Texture* texture = texture_of(source);
   if (!texture) return;
   const SDL_Color corner_colour = mod;
@@ -720,6 +747,14 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     // What is only probed is not kept alive by it: the caches keep what is drawn.
     return;
   }
+  if (warming_) {
+    // Drawn straight from the image: nothing to make ahead.
+    if (direct) return;
+    if (scaled_.has(key)) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
+  }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
   const SDL_Rect* from = &sr;
@@ -747,6 +782,10 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       SDL_UnlockTexture(pixel_source);
     else if (pixels)
       SDL_FreeSurface(pixels);
+    if (warming_) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
     if (copy.texture) {
       texture = copy.texture;
       opaque = copy.opaque;
@@ -769,6 +808,16 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
+  // What an image is (its size) comes with its pixels: one still being decoded is waited for.
+  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
+  // (what a worker cannot decode is read here, as drawing would).
+  if (warming_ && !textures_.ready(resource_path)) {
+    textures_.prefetch({&resource_path});
+    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+      warm_blocked_ = true;
+      return;
+    }
+  }
   const TextureCache::Entry& e = textures_.get(resource_path);
   Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
   if (!e.stand_in) source.path = &resource_path;
@@ -876,7 +925,7 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
 }
 
 void SdlCanvas::apply_clip() {
-  if (probing_) return;
+  if (probing_ || warming_) return;
   if (clips_.empty())
     SDL_RenderSetClipRect(renderer_, nullptr);
   else

@@ -76,6 +76,16 @@ class SdlCanvas : public Canvas {
   void preload(const DisplayList& list);
   // Starts decoding those images in the background (TextureCache::prefetch).
   void prefetch(const DisplayList& list);
+  // Makes ahead, without drawing, what the commands of `list` from `first` on need on the
+  // software renderer when they are drawn under `view`: their text lines and stretched or
+  // tinted copies, held for `kWarmHoldFrames` frames (the screen they belong to is shown
+  // within that time). Goes command by command until `out_of_time()` says so, or until one
+  // needs an image whose pixels are not at hand (it is then decoded ahead on a worker), and
+  // returns the command to go on from the next time; `list.size()` once all are made.
+  // Between frames only.
+  std::size_t warm(const DisplayList& list, const Transform2D& view, std::size_t first,
+                   const std::function<bool()>& out_of_time);
+  static constexpr std::uint64_t kWarmHoldFrames = TextureCache::kPrefetchHoldFrames;
 
   void fill_rect(const Rect2& rect, const Color& color) override;
   void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) override;
@@ -160,6 +170,10 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
+  // While warming (see `warm`): nothing is sent to SDL; `warm_blocked_` is set by a command
+  // that needs pixels still being decoded.
+  bool warming_ = false;
+  bool warm_blocked_ = false;
   std::size_t reused_ = 0;
   PixelBox probe_box_;
   SignatureHash probe_hash_;

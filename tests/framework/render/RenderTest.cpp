@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Log.h"
@@ -640,6 +641,75 @@ TEST(Render, PrefetchedImagesAreTheLoadedOnesAndWaitForTheirScreen) {
       cache.end_frame();
     EXPECT_EQ(cache.resident_count(), 0u);
     EXPECT_NE(cache.texture(big), nullptr) << "decoded again when drawn later";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+// The next screen made ready while the current one is still shown: its text and stretched
+// and tinted copies are made ahead without a pixel drawn, a slice at a time, waiting for the
+// images still being decoded rather than decoding them itself; they stay past the budgets
+// until the screen is shown, and its first frame makes nothing more. The current screen keeps
+// its own image's pixels meanwhile, however much was decoded ahead.
+TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    const std::string shown = "assets/icon.png", big = "assets/ui/shop/background.png",
+                      wide = "assets/ui/shop/counter_front.png";
+    fw::SdlCanvas canvas(r);
+    canvas.scaled().set_budget(1 << 20);
+    canvas.textures().set_budget(1 << 20);
+    // The current screen: its image breathes, a new size every few frames, each made from its
+    // pixels.
+    int frame = 0;
+    auto current_frame = [&] {
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.draw_texture(shown, Rect2(10, 10, 100 + frame / 4 % 3, 100));
+      canvas.end_frame();
+      ++frame;
+    };
+    current_frame();
+    fw::DisplayList next;
+    next.draw_texture(big, Rect2(0, 0, 640, 360));
+    next.draw_texture(wide, Rect2(0, 200, 640, 160), Color(1, 1, 1, 0.5));
+    fw::TextStyle style;
+    style.color = Color(0.9, 0.2, 0.1, 1);
+    next.draw_text("Welcome back", {20, 20}, style);
+    canvas.prefetch(next);
+    ASSERT_EQ(canvas.textures().prefetch_pending(), 2u);
+
+    const std::uint64_t made_before = canvas.scaled().made();
+    // One command a call at most: the slices go on where the last one stopped.
+    std::size_t at = 0;
+    int calls = 0;
+    for (; at < next.size() && calls < 4000; ++calls) {
+      bool once = false;
+      at = canvas.warm(next, {}, at, [&] { return std::exchange(once, true); });
+      current_frame();
+      if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
+    }
+    ASSERT_EQ(at, next.size());
+    EXPECT_GE(calls, 3);
+    EXPECT_GE(canvas.scaled().made(), made_before + 3) << "the stretched, the faded and the tinted text";
+    // Only the current screen's image on its ground: the next screen's background, drawn, would
+    // cover the whole output.
+    SDL_RenderFlush(r);
+    for (const auto& [x, y] : {std::pair{300, 300}, std::pair{600, 40}, std::pair{30, 250}})
+      EXPECT_TRUE(
+          near(static_cast<const std::uint8_t*>(surface->pixels) + x * 4 + y * surface->pitch, 0, 0, 0, 0))
+          << "nothing is drawn ahead, at " << x << "," << y;
+    EXPECT_TRUE(canvas.textures().ready(shown)) << "the shown image's pixels were kept";
+
+    // Well over both budgets meanwhile, yet what was made is there when the screen comes.
+    for (int i = 0; i < 30; ++i) current_frame();
+    EXPECT_GT(canvas.textures().bytes(), canvas.textures().budget());
+    const std::uint64_t made = canvas.scaled().made(), rasterised = canvas.text().rasterised();
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    next.replay(canvas);
+    canvas.end_frame();
+    EXPECT_EQ(canvas.scaled().made(), made);
+    EXPECT_EQ(canvas.text().rasterised(), rasterised);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -308,23 +308,25 @@ TEST(Render, AnImagesTransparentMarginIsNeitherDrawnNorTouched) {
 TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 72, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
   struct Case {
     const char* what;
     Rect2 (*rect)(int frame);
     double (*alpha)(int frame);
     std::size_t kept;  // at most, at the end
   };
+  // Growing on and on, large enough (a megabyte a copy) that only the last few sizes fit in
+  // what one image may keep.
   const Case cases[] = {
       {"each frame's alpha is a copy of its own", [](int) { return Rect2(0, 0, 150, 100); },
        [](int f) { return f / 60.0; }, 1u + fw::ScaledTextures::kTintsKept},
-      {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+      {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 800 + 3 * f, 800 + 3 * f); },
        [](int) { return 1.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept)},
-      {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+      {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 800 + 3 * f, 800 + 3 * f); },
        [](int f) { return f / 60.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept) * 2},
   };
   for (const Case& c : cases) {
     fw::SdlCanvas canvas(r);
-    const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
     for (int frame = 0; frame <= 60; ++frame) {
       canvas.begin_frame(view, Color(0, 0, 0, 1));
       canvas.draw_texture("assets/icon.png", c.rect(frame), Color(1, 1, 1, c.alpha(frame)));
@@ -332,6 +334,22 @@ TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
     }
     EXPECT_GE(canvas.scaled().made(), 60u) << c.what;
     EXPECT_LE(canvas.scaled().size(), c.kept) << c.what << ": only the last few are kept";
+  }
+  {
+    // A breath: a small image swells by a few pixels and back, a pixel every few frames. Its
+    // sizes come round again, and after the first breath each is drawn from its copy.
+    fw::SdlCanvas canvas(r);
+    auto breath = [&](int frame) {
+      const int step = frame % 48 < 24 ? frame % 48 : 48 - frame % 48;  // 0..24..0
+      canvas.begin_frame(view, Color(0, 0, 0, 1));
+      canvas.draw_texture("assets/icon.png", Rect2(0, 0, 150 + step / 2.0, 150 + step));
+      canvas.end_frame();
+    };
+    for (int frame = 0; frame < 48; ++frame) breath(frame);
+    const std::uint64_t first = canvas.scaled().made();
+    EXPECT_GE(first, 10u) << "a copy for each size";
+    for (int frame = 48; frame < 48 * 4; ++frame) breath(frame);
+    EXPECT_EQ(canvas.scaled().made(), first) << "the next breaths make none";
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -177,6 +177,11 @@ void ScaledTextures::touch(const Key& key) {
   if (auto it = copies_.find(key); it != copies_.end()) it->second.last_use = frame_;
 }
 
+void ScaledTextures::hold(const Key& key, std::uint64_t frames) {
+  if (auto it = copies_.find(key); it != copies_.end())
+    it->second.hold_until = std::max(it->second.hold_until, frame_ + frames);
+}
+
 template <typename Fill>
 ScaledTextures::Copy ScaledTextures::make(const Key& key, Fill fill) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -216,11 +221,16 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
 }
 
 void ScaledTextures::trim() {
+  if (bytes_ <= budget_) return;
+  // Held copies are outside the budget.
+  std::int64_t held = 0;
+  for (const auto& [key, e] : copies_)
+    if (e.held(frame_)) held += e.bytes;
   // Over budget: the least recently used go, never one drawn this frame.
-  while (bytes_ > budget_) {
+  while (bytes_ - held > budget_) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it)
-      if (it->second.last_use != frame_ &&
+      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     if (oldest == copies_.end()) break;
@@ -234,26 +244,34 @@ void ScaledTextures::clear() {
 
 void ScaledTextures::limit_sizes(const Key& key) {
   // As for the tints: a scan of all copies, only when a copy is made. A size may be held in
-  // many tiles; it goes whole, and only when none of it was drawn this frame.
+  // many tiles; it goes whole, and only when none of it was drawn this frame or is held.
+  const std::int64_t adding = static_cast<std::int64_t>(key.width()) * key.height() * 4;
+  struct Size {
+    int w, h;
+    std::uint64_t last_use;
+    bool kept;  // drawn this frame or held
+  };
+  std::vector<Size> sizes;
   for (;;) {
-    struct Size {
-      int w, h;
-      std::uint64_t last_use;
-    };
-    std::vector<Size> sizes;
+    sizes.clear();
+    std::int64_t bytes = adding;
     for (const auto& [k, e] : copies_) {
       if (!k.same_image(key) || (k.w == key.w && k.h == key.h)) continue;
+      bytes += e.bytes;
+      const bool kept = e.last_use == frame_ || e.held(frame_);
       auto it =
           std::find_if(sizes.begin(), sizes.end(), [&k](const Size& s) { return s.w == k.w && s.h == k.h; });
-      if (it == sizes.end())
-        sizes.push_back({k.w, k.h, e.last_use});
-      else
+      if (it == sizes.end()) {
+        sizes.push_back({k.w, k.h, e.last_use, kept});
+      } else {
         it->last_use = std::max(it->last_use, e.last_use);
+        it->kept = it->kept || kept;
+      }
     }
-    if (static_cast<int>(sizes.size()) < kSizesKept) return;
+    if (static_cast<int>(sizes.size()) < kSizesKept || bytes <= kSizeBytesKept) return;
     auto oldest = sizes.end();
     for (auto it = sizes.begin(); it != sizes.end(); ++it)
-      if (it->last_use != frame_ && (oldest == sizes.end() || it->last_use < oldest->last_use)) oldest = it;
+      if (!it->kept && (oldest == sizes.end() || it->last_use < oldest->last_use)) oldest = it;
     if (oldest == sizes.end()) return;
     for (auto it = copies_.begin(); it != copies_.end();) {
       auto next = std::next(it);
@@ -271,7 +289,7 @@ void ScaledTextures::limit_tints(const Key& key) {
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
       if (it->first.tint == kUntinted || !it->first.same_plain(key)) continue;
       ++tinted;
-      if (it->second.last_use != frame_ &&
+      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     }
@@ -350,7 +368,7 @@ void ScaledTextures::end_frame() {
   if (frame_ % 30 != 0) return;
   for (auto it = copies_.begin(); it != copies_.end();) {
     auto next = std::next(it);
-    if (frame_ - it->second.last_use > kKeepFrames) drop(it);
+    if (frame_ - it->second.last_use > kKeepFrames && !it->second.held(frame_)) drop(it);
     it = next;
   }
 }

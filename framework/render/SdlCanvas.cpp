@@ -13,6 +13,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Half the width of the feathered rim, in output pixels.
 constexpr double kFeather = 0.5;
+// SDL's software renderer overflows once eight times a textured triangle's area (in pixels)
+// times its texel coordinates passes 2^31. The pieces of a textured quad are parallelograms
+// with sides of at most sqrt(kTriangleProduct / texels) pixels, so that product stays within
+// 4 * kTriangleProduct, a quarter of the limit.
+constexpr double kTriangleProduct = static_cast<double>(1u << 27);
+// Pieces along one side of a textured quad, at most.
+constexpr int kMaxPieces = 64;
 
 Uint8 to_byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
@@ -70,6 +77,48 @@ void vertex_normals(const std::vector<Vec2>& pts, std::vector<Vec2>& normals) {
 }
 
 PixelBox box_of(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+
+// Texels of transparent margin kept around an image's content, so the filter that stretches it
+// still fades its edges into the transparent texels beyond them.
+constexpr int kContentMargin = 2;
+
+// The smallest rectangle of a 32-bit ARGB surface holding every pixel whose alpha is not zero,
+// grown by `margin` on each side within the surface; empty when every pixel is transparent.
+// Each side is found scanning inwards, stopping at the first such pixel.
+SDL_Rect content_rect(const SDL_Surface* s, int margin) {
+  const auto* base = static_cast<const std::uint8_t*>(s->pixels);
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch);
+  };
+  auto row_empty = [&](int y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < s->w; ++x)
+      if (r[x] >> 24) return false;
+    return true;
+  };
+  int top = 0;
+  while (top < s->h && row_empty(top)) ++top;
+  if (top == s->h) return {0, 0, 0, 0};
+  int bottom = s->h - 1;
+  while (row_empty(bottom)) --bottom;
+  int left = s->w, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < left; ++x)
+      if (r[x] >> 24) {
+        left = x;
+        break;
+      }
+    for (int x = s->w - 1; x > right; --x)
+      if (r[x] >> 24) {
+        right = x;
+        break;
+      }
+  }
+  const int x0 = std::max(0, left - margin), y0 = std::max(0, top - margin);
+  const int x1 = std::min(s->w, right + 1 + margin), y1 = std::min(s->h, bottom + 1 + margin);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
@@ -166,6 +215,32 @@ void SdlCanvas::prefetch(const DisplayList& list) {
   textures_.prefetch(paths);
 }
 
+std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, std::size_t first,
+                            const std::function<bool()>& out_of_time, std::int64_t max_pixels) {
+  if (!software_) return list.size();
+  warm_pixels_ = 0;
+  warm_pixel_allowance_ = max_pixels;
+  const Transform2D keep_view = view_;
+  view_ = view;
+  clips_.clear();
+  base_clips_ = 0;
+  warming_ = true;
+  std::size_t i = first;
+  for (; i < list.size() && !out_of_time(); ++i) {
+    warm_blocked_ = false;
+    list.replay_command(i, *this);
+    if (warm_blocked_) break;
+  }
+  warming_ = false;
+  clips_.clear();
+  verts_.clear();
+  indices_.clear();
+  transform_ = {};
+  modulate_ = {};
+  view_ = keep_view;
+  return i;
+}
+
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);
@@ -236,7 +311,7 @@ void SdlCanvas::flush(SDL_Texture* texture, std::uint64_t id) {
     indices_.clear();
     return;
   }
-  if (!indices_.empty())
+  if (!indices_.empty() && !warming_)
     SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   verts_.clear();
@@ -309,6 +384,7 @@ void SdlCanvas::solid_rect(const SDL_Rect& r, SDL_Color c) {
     probe_hash_.add(c);
     return;
   }
+  if (warming_) return;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   // An opaque fill needs no blending; the software renderer then copies instead of mixing
   // every pixel, which is most of the cost of a frame.
@@ -592,22 +668,46 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
       SDL_RenderCopyF(renderer_, texture, &sr, &dst);
     return;
   }
-  // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
-  // renderer ignores a texture's colour mod when it draws triangles.
+  // Rotated or skewed: textured triangles. The tint rides on the vertex colours: SDL's software
+  // renderer ignores a texture's colour mod when it draws triangles. Nothing of it is kept to
+  // be made ahead.
+  if (warming_) return;
   SDL_Texture* texture = texture_of(source);
   if (!texture) return;
   const SDL_Color corner_colour = mod;
-  const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
-  const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
-  const Vec2 corners[4] = {
-      dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
-  const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) {
-    SDL_Vertex v = vertex(t.apply(corners[i]), corner_colour);
-    v.tex_coord = {static_cast<float>(us[i]), static_cast<float>(vs[i])};
-    verts_.push_back(v);
+  double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
+  double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
+  int cols = 1, rows = 1;
+  if (software_) {
+    // That renderer reads, at each corner, the texel at the corner's coordinate times the size,
+    // unclamped: at the far edges that is the texel past the part, and past the end of the
+    // pixels for a whole image. Its corners are the edge texels' centres instead.
+    const double half_u = 0.5 / source.width, half_v = 0.5 / source.height;
+    u0 += half_u, u1 -= half_u, v0 += half_v, v1 -= half_v;
+    // It also finds each pixel's texel from the triangle's area times the corners' texel
+    // coordinates in 32-bit arithmetic, which overflows (and reads far outside the texture) on a
+    // large triangle: the quad is cut into pieces whose triangles keep that product in range.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const double side = std::sqrt(kTriangleProduct / std::max({tw, th, 1}));
+    const double across = t.apply_vector({dest.size.x, 0}).length(),
+                 down = t.apply_vector({0, dest.size.y}).length();
+    cols = std::clamp(static_cast<int>(std::ceil(across / side)), 1, kMaxPieces);
+    rows = std::clamp(static_cast<int>(std::ceil(down / side)), 1, kMaxPieces);
   }
-  indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  const int base = static_cast<int>(verts_.size());
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= cols; ++i) {
+      const double fx = static_cast<double>(i) / cols, fy = static_cast<double>(j) / rows;
+      SDL_Vertex v = vertex(t.apply(dest.position + Vec2(dest.size.x * fx, dest.size.y * fy)), corner_colour);
+      v.tex_coord = {static_cast<float>(u0 + (u1 - u0) * fx), static_cast<float>(v0 + (v1 - v0) * fy)};
+      verts_.push_back(v);
+    }
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      const int a = base + j * (cols + 1) + i, b = a + 1, c = a + cols + 2, d = a + cols + 1;
+      indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    }
   if (probing_) {
     probe_hash_.add(mod);
     flush(texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(texture));
@@ -619,8 +719,38 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   flush(texture, source.id);
 }
 
-void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part,
-                            SDL_Color mod) {
+const SDL_Rect* SdlCanvas::content_of(const Source& source) {
+  if (!source.path || source.opaque || source.id == 0) return nullptr;
+  if (auto it = content_.find(source.id); it != content_.end()) return &it->second;
+  SDL_Texture* texture = textures_.texture(*source.path);
+  SDL_Surface* pixels = nullptr;
+  if (!texture || SDL_LockTextureToSurface(texture, nullptr, &pixels) != 0 || !pixels) return nullptr;
+  const SDL_Rect r = pixels->format->BytesPerPixel == 4 && pixels->format->Amask == 0xFF000000u
+                         ? content_rect(pixels, kContentMargin)
+                         : SDL_Rect{0, 0, pixels->w, pixels->h};
+  SDL_UnlockTexture(texture);
+  return &content_.emplace(source.id, r).first->second;
+}
+
+void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& part, SDL_Color mod) {
+  SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
+              static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
+  if (sr.w <= 0 || sr.h <= 0) return;
+  // Only the part with content is drawn, where it lands between `a` and `b` (an edge that is
+  // not cut keeps its place exactly, so images side by side still meet).
+  if (const SDL_Rect* content = content_of(source)) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&sr, content, &inside)) return;  // nothing but transparent pixels
+    const Vec2 from = a, to = b;
+    const auto at = [](double p0, double p1, int start, int length, int texel) {
+      return p0 + (p1 - p0) * (texel - start) / length;
+    };
+    if (inside.x != sr.x) a.x = at(from.x, to.x, sr.x, sr.w, inside.x);
+    if (inside.x + inside.w != sr.x + sr.w) b.x = at(from.x, to.x, sr.x, sr.w, inside.x + inside.w);
+    if (inside.y != sr.y) a.y = at(from.y, to.y, sr.y, sr.h, inside.y);
+    if (inside.y + inside.h != sr.y + sr.h) b.y = at(from.y, to.y, sr.y, sr.h, inside.y + inside.h);
+    sr = inside;
+  }
   // Both edges rounded, so images side by side meet without a gap or an overlap.
   const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))),
             x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
@@ -628,9 +758,6 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
             y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
   if (x1 <= x0 || y1 <= y0) return;
   const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
-                    static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
-  if (sr.w <= 0 || sr.h <= 0) return;
   const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
   // Straight from the texture when nothing is stretched, mirrored or tinted; otherwise from a
   // copy made so (SDL's own stretching and tinting are many times slower).
@@ -652,6 +779,21 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     return;
   }
   if (!direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest)) return blit_tiles(source, key, dst);
+  if (warming_) {
+    // Drawn straight from the image: nothing to make ahead.
+    if (direct) return;
+    if (scaled_.has(key)) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
+    // A large copy waits for a call of its own once this one has made something.
+    const std::int64_t pixels = static_cast<std::int64_t>(dst.w) * dst.h;
+    if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+      warm_blocked_ = true;
+      return;
+    }
+    warm_pixels_ += pixels;
+  }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
   const SDL_Rect* from = &sr;
@@ -679,6 +821,10 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
       SDL_UnlockTexture(pixel_source);
     else if (pixels)
       SDL_FreeSurface(pixels);
+    if (warming_) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
     if (copy.texture) {
       texture = copy.texture;
       opaque = copy.opaque;
@@ -706,30 +852,43 @@ void SdlCanvas::blit_tiles(const Source& source, const ScaledTextures::Key& key,
   constexpr int T = ScaledTextures::kTile;
   const int c0 = (shown.x - dst.x) / T, c1 = (shown.x + shown.w - 1 - dst.x) / T;
   const int r0 = (shown.y - dst.y) / T, r1 = (shown.y + shown.h - 1 - dst.y) / T;
-  auto tile_of = [&](int c, int r) {
-    ScaledTextures::Key k = key;
-    k.tx = c * T;
-    k.ty = r * T;
-    k.tw = std::min(T, key.w - k.tx);
-    k.th = std::min(T, key.h - k.ty);
-    return k;
-  };
+  static thread_local std::vector<ScaledTextures::Key> tiles;
+  tiles.clear();
+  for (int r = r0; r <= r1 && !warm_blocked_; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      ScaledTextures::Key k = key;
+      k.tx = c * T;
+      k.ty = r * T;
+      k.tw = std::min(T, key.w - k.tx);
+      k.th = std::min(T, key.h - k.ty);
+      if (warming_ && !scaled_.has(k)) {
+        // Made ahead as other copies are: a tile at a time, within the call's allowance.
+        const std::int64_t pixels = static_cast<std::int64_t>(k.tw) * k.th;
+        if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+          warm_blocked_ = true;
+          break;
+        }
+        warm_pixels_ += pixels;
+      }
+      tiles.push_back(k);
+    }
   // The source's pixels are fetched once, and only when a tile is missing that cannot be made
   // from its plain tile.
-  const bool tinted = key.tint != ScaledTextures::kUntinted;
-  const bool from_plain_possible = tinted && !(key.sw == key.w && key.sh == key.h && !key.flip);
+  const bool from_plain_possible =
+      key.tint != ScaledTextures::kUntinted && !(key.sw == key.w && key.sh == key.h && !key.flip);
   bool need_pixels = false;
-  for (int r = r0; r <= r1 && !need_pixels; ++r)
-    for (int c = c0; c <= c1 && !need_pixels; ++c) {
-      const ScaledTextures::Key k = tile_of(c, r);
-      if (scaled_.has(k)) continue;
-      ScaledTextures::Key plain = k;
-      plain.tint = ScaledTextures::kUntinted;
-      need_pixels = !(from_plain_possible && scaled_.has(plain));
+  for (const ScaledTextures::Key& k : tiles) {
+    if (scaled_.has(k)) continue;
+    ScaledTextures::Key plain = k;
+    plain.tint = ScaledTextures::kUntinted;
+    if (!(from_plain_possible && scaled_.has(plain))) {
+      need_pixels = true;
+      break;
     }
+  }
   // The image's own pixels stay decoded while it is drawn, so a tile a later frame needs is
   // made without decoding the image again.
-  if (source.path) textures_.touch(*source.path);
+  if (source.path && !warming_) textures_.touch(*source.path);
   SDL_Surface* pixels = nullptr;
   SDL_Texture* pixel_source = nullptr;
   bool locked = false;
@@ -739,17 +898,19 @@ void SdlCanvas::blit_tiles(const Source& source, const ScaledTextures::Key& key,
     else if ((pixel_source = texture_of(source)))
       locked = SDL_LockTextureToSurface(pixel_source, nullptr, &pixels) == 0 && pixels;
   }
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) {
-      const ScaledTextures::Key k = tile_of(c, r);
-      const ScaledTextures::Copy copy = scaled_.get(k, pixels, source.nearest);
-      if (!copy.texture) continue;
-      const SDL_Rect at{dst.x + k.tx, dst.y + k.ty, k.tw, k.th};
-      SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(copy.texture, 255);
-      SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
+  for (const ScaledTextures::Key& k : tiles) {
+    const ScaledTextures::Copy copy = scaled_.get(k, pixels, source.nearest);
+    if (warming_) {
+      scaled_.hold(k, kWarmHoldFrames);
+      continue;
     }
+    if (!copy.texture) continue;
+    const SDL_Rect at{dst.x + k.tx, dst.y + k.ty, k.tw, k.th};
+    SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy.texture, 255);
+    SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
+  }
   if (locked)
     SDL_UnlockTexture(pixel_source);
   else if (pixels)
@@ -758,6 +919,16 @@ void SdlCanvas::blit_tiles(const Source& source, const ScaledTextures::Key& key,
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
+  // What an image is (its size) comes with its pixels: one still being decoded is waited for.
+  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
+  // (what a worker cannot decode is read here, as drawing would).
+  if (warming_ && !textures_.ready(resource_path)) {
+    textures_.prefetch({&resource_path});
+    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+      warm_blocked_ = true;
+      return;
+    }
+  }
   const TextureCache::Entry& e = textures_.get(resource_path);
   Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
   if (!e.stand_in) source.path = &resource_path;
@@ -865,7 +1036,7 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
 }
 
 void SdlCanvas::apply_clip() {
-  if (probing_) return;
+  if (probing_ || warming_) return;
   if (clips_.empty())
     SDL_RenderSetClipRect(renderer_, nullptr);
   else

@@ -283,6 +283,18 @@ SDL_Texture* TextureCache::texture(const std::string& resource_path) {
   return e.texture;
 }
 
+bool TextureCache::ready(const std::string& resource_path) const {
+  if (auto job = prefetching_.find(resource_path); job != prefetching_.end())
+    return job->second->state.load(std::memory_order_acquire) == 2;
+  auto it = images_.find(resource_path);
+  return it != images_.end() && (it->second.texture || it->second.stand_in);
+}
+
+bool TextureCache::decoding(const std::string& resource_path) const {
+  auto job = prefetching_.find(resource_path);
+  return job != prefetching_.end() && job->second->state.load(std::memory_order_acquire) != 2;
+}
+
 void TextureCache::touch(const std::string& resource_path) {
   if (auto it = images_.find(resource_path); it != images_.end() && it->second.texture)
     it->second.last_use = frame_;
@@ -477,8 +489,13 @@ std::size_t TextureCache::resident_count() const {
 void TextureCache::end_frame() {
   if (!prefetching_.empty() || !prefetchers_.empty()) adopt_finished();
   // Over the budget: the least recently used go first, never one used this frame nor one held
-  // for the screen that prefetched it.
-  while (bytes_ > budget_) {
+  // for the screen that prefetched it. The held ones are outside the budget while they are
+  // held: a screen decoded ahead for the next one does not push out the pixels of the screen
+  // still shown, which would then be decoded again in the middle of its fade.
+  std::int64_t held = 0;
+  for (const auto& [path, e] : images_)
+    if (e.texture && !e.stand_in && e.hold_until >= frame_) held += bytes_of(e);
+  while (bytes_ - held > budget_) {
     Entry* oldest = nullptr;
     for (auto& [path, e] : images_)
       if (e.texture && !e.stand_in && e.last_use != frame_ && e.hold_until < frame_ &&

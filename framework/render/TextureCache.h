@@ -65,6 +65,12 @@ class TextureCache {
   void prefetch(const std::vector<const std::string*>& paths);
   // Images asked for by `prefetch` and not yet in the cache.
   std::size_t prefetch_pending() const { return prefetching_.size(); }
+  // Whether `get` and `texture` would give the image of `resource_path` now without decoding
+  // it or waiting for a worker: its pixels are held (or it is known to be missing), or a worker
+  // has finished decoding them.
+  bool ready(const std::string& resource_path) const;
+  // Whether a worker was asked to decode the image of `resource_path` and has not finished.
+  bool decoding(const std::string& resource_path) const;
   // A one-texel-high (or wide, when `vertical`) texture of the gradient's texels, shared by
   // every gradient with the same colours.
   SDL_Texture* gradient(const GradientTexture& gradient, bool vertical);

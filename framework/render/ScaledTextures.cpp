@@ -163,17 +163,20 @@ void ScaledTextures::clear() {
 
 void ScaledTextures::limit_sizes(const Key& key) {
   // As for the tints: a scan of all copies, only when a copy is made.
+  const std::int64_t adding = static_cast<std::int64_t>(key.w) * key.h * 4;
   for (;;) {
     int sizes = 0;
+    std::int64_t bytes = adding;
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
       if (!it->first.same_image(key) || (it->first.w == key.w && it->first.h == key.h)) continue;
       ++sizes;
+      bytes += it->second.bytes;
       if (it->second.last_use != frame_ && !it->second.held(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     }
-    if (sizes < kSizesKept || oldest == copies_.end()) return;
+    if (sizes < kSizesKept || bytes <= kSizeBytesKept || oldest == copies_.end()) return;
     drop(oldest);
   }
 }

@@ -13,6 +13,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Half the width of the feathered rim, in output pixels.
 constexpr double kFeather = 0.5;
+// SDL's software renderer overflows once eight times a textured triangle's area (in pixels)
+// times its texel coordinates passes 2^31. The pieces of a textured quad are parallelograms
+// with sides of at most sqrt(kTriangleProduct / texels) pixels, so that product stays within
+// 4 * kTriangleProduct, a quarter of the limit.
+constexpr double kTriangleProduct = static_cast<double>(1u << 27);
+// Pieces along one side of a textured quad, at most.
+constexpr int kMaxPieces = 64;
 
 Uint8 to_byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
@@ -659,24 +666,46 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
       SDL_RenderCopyF(renderer_, texture, &sr, &dst);
     return;
   }
-  // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
+  // Rotated or skewed: textured triangles. The tint rides on the vertex colours: SDL's software
   // renderer ignores a texture's colour mod when it draws triangles. Nothing of it is kept to
   // be made ahead.
   if (warming_) return;
   SDL_Texture* texture = texture_of(source);
   if (!texture) return;
   const SDL_Color corner_colour = mod;
-  const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
-  const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
-  const Vec2 corners[4] = {
-      dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
-  const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) {
-    SDL_Vertex v = vertex(t.apply(corners[i]), corner_colour);
-    v.tex_coord = {static_cast<float>(us[i]), static_cast<float>(vs[i])};
-    verts_.push_back(v);
+  double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
+  double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
+  int cols = 1, rows = 1;
+  if (software_) {
+    // That renderer reads, at each corner, the texel at the corner's coordinate times the size,
+    // unclamped: at the far edges that is the texel past the part, and past the end of the
+    // pixels for a whole image. Its corners are the edge texels' centres instead.
+    const double half_u = 0.5 / source.width, half_v = 0.5 / source.height;
+    u0 += half_u, u1 -= half_u, v0 += half_v, v1 -= half_v;
+    // It also finds each pixel's texel from the triangle's area times the corners' texel
+    // coordinates in 32-bit arithmetic, which overflows (and reads far outside the texture) on a
+    // large triangle: the quad is cut into pieces whose triangles keep that product in range.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const double side = std::sqrt(kTriangleProduct / std::max({tw, th, 1}));
+    const double across = t.apply_vector({dest.size.x, 0}).length(),
+                 down = t.apply_vector({0, dest.size.y}).length();
+    cols = std::clamp(static_cast<int>(std::ceil(across / side)), 1, kMaxPieces);
+    rows = std::clamp(static_cast<int>(std::ceil(down / side)), 1, kMaxPieces);
   }
-  indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  const int base = static_cast<int>(verts_.size());
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= cols; ++i) {
+      const double fx = static_cast<double>(i) / cols, fy = static_cast<double>(j) / rows;
+      SDL_Vertex v = vertex(t.apply(dest.position + Vec2(dest.size.x * fx, dest.size.y * fy)), corner_colour);
+      v.tex_coord = {static_cast<float>(u0 + (u1 - u0) * fx), static_cast<float>(v0 + (v1 - v0) * fy)};
+      verts_.push_back(v);
+    }
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      const int a = base + j * (cols + 1) + i, b = a + 1, c = a + cols + 2, d = a + cols + 1;
+      indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    }
   if (probing_) {
     probe_hash_.add(mod);
     flush(texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(texture));

@@ -308,23 +308,25 @@ TEST(Render, AnImagesTransparentMarginIsNeitherDrawnNorTouched) {
 TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 72, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
   struct Case {
     const char* what;
     Rect2 (*rect)(int frame);
     double (*alpha)(int frame);
     std::size_t kept;  // at most, at the end
   };
+  // Growing on and on, large enough (a megabyte a copy) that only the last few sizes fit in
+  // what one image may keep.
   const Case cases[] = {
       {"each frame's alpha is a copy of its own", [](int) { return Rect2(0, 0, 150, 100); },
        [](int f) { return f / 60.0; }, 1u + fw::ScaledTextures::kTintsKept},
-      {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+      {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 800 + 3 * f, 800 + 3 * f); },
        [](int) { return 1.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept)},
-      {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+      {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 800 + 3 * f, 800 + 3 * f); },
        [](int f) { return f / 60.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept) * 2},
   };
   for (const Case& c : cases) {
     fw::SdlCanvas canvas(r);
-    const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
     for (int frame = 0; frame <= 60; ++frame) {
       canvas.begin_frame(view, Color(0, 0, 0, 1));
       canvas.draw_texture("assets/icon.png", c.rect(frame), Color(1, 1, 1, c.alpha(frame)));
@@ -332,6 +334,22 @@ TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
     }
     EXPECT_GE(canvas.scaled().made(), 60u) << c.what;
     EXPECT_LE(canvas.scaled().size(), c.kept) << c.what << ": only the last few are kept";
+  }
+  {
+    // A breath: a small image swells by a few pixels and back, a pixel every few frames. Its
+    // sizes come round again, and after the first breath each is drawn from its copy.
+    fw::SdlCanvas canvas(r);
+    auto breath = [&](int frame) {
+      const int step = frame % 48 < 24 ? frame % 48 : 48 - frame % 48;  // 0..24..0
+      canvas.begin_frame(view, Color(0, 0, 0, 1));
+      canvas.draw_texture("assets/icon.png", Rect2(0, 0, 150 + step / 2.0, 150 + step));
+      canvas.end_frame();
+    };
+    for (int frame = 0; frame < 48; ++frame) breath(frame);
+    const std::uint64_t first = canvas.scaled().made();
+    EXPECT_GE(first, 10u) << "a copy for each size";
+    for (int frame = 48; frame < 48 * 4; ++frame) breath(frame);
+    EXPECT_EQ(canvas.scaled().made(), first) << "the next breaths make none";
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
@@ -467,6 +485,63 @@ TEST(Render, ARotatedImageKeepsItsTint) {
   EXPECT_GT(px[1], 20) << "the image is drawn";
   EXPECT_LE(px[0], 3) << "red is tinted away";
   EXPECT_LE(px[2], 3) << "blue is tinted away";
+}
+
+// A turned image is read inside its own texels only: never the texel past its far edges (for
+// a whole image, past the end of its pixels), nor a neighbour of its part of a sheet, however
+// large it is drawn and however far into the sheet its part lies.
+TEST(Render, ATurnedImageReadsNoTexelPastItsEdges) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    int sheet_w, sheet_h;
+    fw::Rect2 part;
+    double rotation, scale;
+    int out;  // the output's side, in pixels
+  };
+  const Case cases[] = {
+      {"a part at its own size", 208, 188, Rect2(4, 4, 200, 180), 0.2, 1.0, 320},
+      {"a part stretched", 208, 188, Rect2(4, 4, 200, 180), -0.6, 1.7, 480},
+      {"a small part far into a wide sheet, drawn large", 2048, 32, Rect2(2016, 4, 24, 24), 0.3, 25, 900},
+      {"a large part drawn larger", 648, 568, Rect2(4, 4, 640, 560), -0.4, 1.8, 1500},
+  };
+  const fs::path file = fs::temp_directory_path() / ("rc-sheet-" + std::to_string(::getpid()) + ".png");
+  for (const Case& k : cases) {
+    // The part red, and green all round it.
+    fw::Image sheet(k.sheet_w, k.sheet_h);
+    for (int y = 0; y < k.sheet_h; ++y)
+      for (int x = 0; x < k.sheet_w; ++x) {
+        std::uint8_t* p = sheet.pixel(x, y);
+        const bool part =
+            x >= k.part.position.x && x < k.part.end().x && y >= k.part.position.y && y < k.part.end().y;
+        p[0] = part ? 255 : 0, p[1] = part ? 0 : 255, p[2] = 0, p[3] = 255;
+      }
+    ASSERT_TRUE(fw::save_png(sheet, file));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, k.out, k.out, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+      fw::SdlCanvas canvas(r);
+      canvas.begin_frame({}, Color(0, 0, 0, 0));
+      canvas.set_transform(fw::Transform2D::make({k.out / 2.0, k.out / 2.0}, k.rotation, {k.scale, k.scale}));
+      canvas.draw_texture(file.string(), Rect2(-k.part.size / 2, k.part.size), {}, k.part);
+      canvas.end_frame();
+      SDL_RenderFlush(r);
+      int drawn = 0, outside = 0;
+      for (int y = 0; y < k.out; ++y)
+        for (int x = 0; x < k.out; ++x) {
+          const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+          drawn += px[3] > 0;
+          outside += px[1] > 0;
+        }
+      const double area = k.part.size.x * k.part.size.y * k.scale * k.scale;
+      EXPECT_GT(drawn, area * 0.95) << k.what;
+      EXPECT_LT(drawn, area * 1.05) << k.what;
+      EXPECT_EQ(outside, 0) << k.what << ": texels outside the part were read";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+  }
+  fs::remove(file);
 }
 
 }  // namespace

@@ -216,8 +216,10 @@ void SdlCanvas::prefetch(const DisplayList& list) {
 }
 
 std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, std::size_t first,
-                            const std::function<bool()>& out_of_time) {
+                            const std::function<bool()>& out_of_time, std::int64_t max_pixels) {
   if (!software_) return list.size();
+  warm_pixels_ = 0;
+  warm_pixel_allowance_ = max_pixels;
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -783,6 +785,13 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       scaled_.hold(key, kWarmHoldFrames);
       return;
     }
+    // A large copy waits for a call of its own once this one has made something.
+    const std::int64_t pixels = static_cast<std::int64_t>(dst.w) * dst.h;
+    if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+      warm_blocked_ = true;
+      return;
+    }
+    warm_pixels_ += pixels;
   }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;

@@ -755,12 +755,13 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     ASSERT_EQ(canvas.textures().prefetch_pending(), 2u);
 
     const std::uint64_t made_before = canvas.scaled().made();
-    // One command a call at most: the slices go on where the last one stopped.
+    // One copy a call at most (each is past the allowance of pixels, yet the first of a call
+    // is made): the slices go on where the last one stopped.
     std::size_t at = 0;
     int calls = 0;
     for (; at < next.size() && calls < 4000; ++calls) {
-      bool once = false;
-      at = canvas.warm(next, {}, at, [&] { return std::exchange(once, true); });
+      at = canvas.warm(
+          next, {}, at, [] { return false; }, 1);
       current_frame();
       if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
     }

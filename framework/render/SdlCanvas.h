@@ -172,6 +172,8 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
+  // Images whose pixels the frame being probed needs again (see `probe`).
+  std::vector<const std::string*> probe_reload_;
   // While warming (see `warm`): nothing is sent to SDL; `warm_blocked_` is set by a command
   // that needs pixels still being decoded.
   bool warming_ = false;

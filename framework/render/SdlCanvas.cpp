@@ -216,8 +216,10 @@ void SdlCanvas::prefetch(const DisplayList& list) {
 }
 
 std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, std::size_t first,
-                            const std::function<bool()>& out_of_time) {
+                            const std::function<bool()>& out_of_time, std::int64_t max_pixels) {
   if (!software_) return list.size();
+  warm_pixels_ = 0;
+  warm_pixel_allowance_ = max_pixels;
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -269,6 +271,10 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
     out.push_back({probe_box_, probe_hash_.value()});
   }
   probing_ = false;
+  if (!probe_reload_.empty()) {
+    textures_.preload(probe_reload_, true);
+    probe_reload_.clear();
+  }
   clips_.clear();
   transform_ = {};
   modulate_ = {};
@@ -773,6 +779,14 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
+    // A copy to be made from an image whose pixels were let go: they are decoded again after
+    // the probe, side by side with the others the frame needs (a tint of a copy there is made
+    // from that copy).
+    if (!direct && source.path && !scaled_.has(key) && !textures_.ready(*source.path)) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      if (key.tint == ScaledTextures::kUntinted || !scaled_.has(plain)) probe_reload_.push_back(source.path);
+    }
     // What is only probed is not kept alive by it: the caches keep what is drawn.
     return;
   }
@@ -783,6 +797,13 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       scaled_.hold(key, kWarmHoldFrames);
       return;
     }
+    const std::int64_t pixels = static_cast<std::int64_t>(dst.w) * dst.h;
+    // A large copy waits for a call of its own once this one has made something.
+    if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+      warm_blocked_ = true;
+      return;
+    }
+    warm_pixels_ += pixels;
   }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
@@ -838,11 +859,12 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
   // What an image is (its size) comes with its pixels: one still being decoded is waited for.
-  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
-  // (what a worker cannot decode is read here, as drawing would).
-  if (warming_ && !textures_.ready(resource_path)) {
-    textures_.prefetch({&resource_path});
-    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+  // One whose pixels are not at hand is decoded on a worker and taken up on a later call, once
+  // it has joined the cache at the end of a frame (what a worker cannot decode is read here,
+  // as drawing would).
+  if (warming_) {
+    if (!textures_.ready(resource_path)) textures_.prefetch({&resource_path});
+    if (textures_.pending(resource_path)) {
       warm_blocked_ = true;
       return;
     }

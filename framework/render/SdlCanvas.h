@@ -12,6 +12,7 @@
 // exactly what it sends to SDL.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -79,12 +80,13 @@ class SdlCanvas : public Canvas {
   // Makes ahead, without drawing, what the commands of `list` from `first` on need on the
   // software renderer when they are drawn under `view`: their text lines and stretched or
   // tinted copies, held for `kWarmHoldFrames` frames (the screen they belong to is shown
-  // within that time). Goes command by command until `out_of_time()` says so, or until one
-  // needs an image whose pixels are not at hand (it is then decoded ahead on a worker), and
-  // returns the command to go on from the next time; `list.size()` once all are made.
-  // Between frames only.
+  // within that time). Goes command by command until `out_of_time()` says so, until one
+  // needs an image whose pixels are not at hand (it is then decoded ahead on a worker), or
+  // until the next copy would take the copies made past `max_pixels` (the first copy of a call
+  // is always made: a copy cannot be made in parts). Returns the command to go on from the
+  // next time; `list.size()` once all are made. Between frames only.
   std::size_t warm(const DisplayList& list, const Transform2D& view, std::size_t first,
-                   const std::function<bool()>& out_of_time);
+                   const std::function<bool()>& out_of_time, std::int64_t max_pixels = INT64_MAX);
   static constexpr std::uint64_t kWarmHoldFrames = TextureCache::kPrefetchHoldFrames;
 
   void fill_rect(const Rect2& rect, const Color& color) override;
@@ -170,10 +172,13 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
+  // Images whose pixels the frame being probed needs again (see `probe`).
+  std::vector<const std::string*> probe_reload_;
   // While warming (see `warm`): nothing is sent to SDL; `warm_blocked_` is set by a command
   // that needs pixels still being decoded.
   bool warming_ = false;
   bool warm_blocked_ = false;
+  std::int64_t warm_pixels_ = 0, warm_pixel_allowance_ = 0;  // made by this call, and its limit
   std::size_t reused_ = 0;
   PixelBox probe_box_;
   SignatureHash probe_hash_;

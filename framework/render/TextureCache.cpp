@@ -290,11 +290,6 @@ bool TextureCache::ready(const std::string& resource_path) const {
   return it != images_.end() && (it->second.texture || it->second.stand_in);
 }
 
-bool TextureCache::decoding(const std::string& resource_path) const {
-  auto job = prefetching_.find(resource_path);
-  return job != prefetching_.end() && job->second->state.load(std::memory_order_acquire) != 2;
-}
-
 void TextureCache::touch(const std::string& resource_path) {
   if (auto it = images_.find(resource_path); it != images_.end() && it->second.texture)
     it->second.last_use = frame_;
@@ -312,12 +307,15 @@ struct TextureCache::Decoded {
   bool ok = false;
 };
 
-void TextureCache::preload(const std::vector<const std::string*>& paths) {
+void TextureCache::preload(const std::vector<const std::string*>& paths, bool let_go_too) {
   forget_rewritten();
   std::vector<Decoded> jobs;
   std::unordered_set<std::string_view> seen;
   for (const std::string* p : paths) {
-    if (!p || p->empty() || images_.count(*p) || !seen.insert(*p).second) continue;
+    if (!p || p->empty() || !seen.insert(*p).second) continue;
+    if (auto it = images_.find(*p); it != images_.end() && (!let_go_too || it->second.texture ||
+                                                            it->second.stand_in || prefetching_.count(*p)))
+      continue;
     Decoded d;
     d.path = p;
     d.file = Resources::resolve(*p).string();
@@ -361,6 +359,15 @@ void TextureCache::preload(const std::vector<const std::string*>& paths) {
     if (!d.ok) {
       // Left to `get`, which tries SDL_image and reports what is missing.
       if (d.texture) SDL_DestroyTexture(d.texture);
+      continue;
+    }
+    if (auto it = images_.find(*d.path); it != images_.end()) {
+      // Its pixels again, as `texture` would read them.
+      Entry& e = it->second;
+      e.width = d.header.width;
+      e.height = d.header.height;
+      e.opaque = d.opaque;
+      keep(d.texture, e);
       continue;
     }
     Entry e;

@@ -773,12 +773,13 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     ASSERT_EQ(canvas.textures().prefetch_pending(), 2u);
 
     const std::uint64_t made_before = canvas.scaled().made();
-    // One command a call at most: the slices go on where the last one stopped.
+    // One copy a call at most (each is past the allowance of pixels, yet the first of a call
+    // is made): the slices go on where the last one stopped.
     std::size_t at = 0;
     int calls = 0;
     for (; at < next.size() && calls < 4000; ++calls) {
-      bool once = false;
-      at = canvas.warm(next, {}, at, [&] { return std::exchange(once, true); });
+      at = canvas.warm(
+          next, {}, at, [] { return false; }, 1);
       current_frame();
       if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
     }
@@ -803,6 +804,48 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     canvas.end_frame();
     EXPECT_EQ(canvas.scaled().made(), made);
     EXPECT_EQ(canvas.text().rasterised(), rasterised);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+// A frame that must make copies of images whose pixels were let go (the whole screen drawn
+// again under a fade) has them decoded side by side while it is probed, before any is drawn;
+// a tint of a copy still there needs no pixels, and one whose copy is there needs none.
+TEST(Render, AFrameDecodesAgainTheLetGoImagesItsNewCopiesNeedBeforeDrawing) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    const std::string a = "assets/ui/shop/background.png", b = "assets/ui/shop/counter_front.png",
+                      tinted = "assets/icon.png", kept = "assets/ui/shop/table_panel.png";
+    fw::SdlCanvas canvas(r);
+    fw::DisplayList first;
+    first.draw_texture(a, Rect2(0, 0, 320, 180));
+    first.draw_texture(b, Rect2(0, 180, 320, 90));
+    first.draw_texture(tinted, Rect2(400, 10, 90, 90));
+    first.draw_texture(kept, Rect2(400, 200, 90, 60));
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    first.replay(canvas);
+    canvas.end_frame();
+    canvas.textures().let_go();
+    // The same images at new sizes, the icon's copy tinted, the panel as it was.
+    fw::DisplayList next;
+    next.draw_texture(a, Rect2(0, 0, 330, 185));
+    next.draw_texture(b, Rect2(0, 185, 330, 95));
+    next.draw_texture(tinted, Rect2(400, 10, 90, 90), Color(1, 1, 1, 0.5));
+    next.draw_texture(kept, Rect2(400, 200, 90, 60));
+    std::vector<fw::Footprint> footprints;
+    canvas.probe(next, {}, footprints);
+    EXPECT_TRUE(canvas.textures().ready(a));
+    EXPECT_TRUE(canvas.textures().ready(b));
+    EXPECT_FALSE(canvas.textures().ready(tinted)) << "its tint is made from its copy";
+    EXPECT_FALSE(canvas.textures().ready(kept)) << "its copy is drawn as it is";
+    const std::uint64_t made = canvas.scaled().made();
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    next.replay(canvas);
+    canvas.end_frame();
+    EXPECT_EQ(canvas.scaled().made(), made + 3);
+    EXPECT_FALSE(canvas.textures().ready(tinted));
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/render/DisplayList.h"
 #include "framework/render/FontLibrary.h"
@@ -168,7 +171,10 @@ void SdlCanvas::prefetch(const DisplayList& list) {
 
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
-  preload(list);
+  // Probing needs only the images' sizes: they are decoded after it, with the copies it found
+  // missing made on the same threads (`make_ready`).
+  if (!software_) preload(list);
+  wishes_.clear();
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -200,6 +206,42 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
+  if (software_) make_ready(list);
+}
+
+void SdlCanvas::make_ready(const DisplayList& list) {
+  static thread_local std::vector<const std::string*> paths;
+  paths.clear();
+  list.texture_paths(paths);
+  if (wishes_.empty()) {
+    textures_.preload(paths);
+    return;
+  }
+  // The copies each image is to give, once.
+  std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
+  std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
+  for (const Wish& w : wishes_)
+    if (seen.insert(w.key).second) by_image[*w.path].push_back(&w);
+  // Filled on the workers through pointers: never moved meanwhile.
+  std::vector<ScaledTextures::PendingCopy> pending;
+  pending.reserve(seen.size());
+  textures_.preload(paths, [&](const std::string& path) -> std::function<void(SDL_Surface*)> {
+    const auto it = by_image.find(path);
+    if (it == by_image.end()) return {};
+    const std::size_t first = pending.size();
+    for (const Wish* w : it->second) {
+      ScaledTextures::PendingCopy c;
+      c.key = w->key;
+      c.nearest = w->nearest;
+      if (scaled_.begin_copy(c)) pending.push_back(c);
+    }
+    if (pending.size() == first) return {};
+    return [copies = pending.data() + first, n = pending.size() - first](SDL_Surface* image) {
+      for (std::size_t i = 0; i < n; ++i) ScaledTextures::fill_copy(copies[i], image);
+    };
+  });
+  for (ScaledTextures::PendingCopy& c : pending) scaled_.end_copy(c);
+  wishes_.clear();
 }
 
 void SdlCanvas::touch_box(PixelBox box) {
@@ -228,7 +270,7 @@ void SdlCanvas::flush(SDL_Texture* texture, std::uint64_t id) {
       touch_box({static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
                  static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1});
       probe_hash_.add('G');
-      probe_hash_.add(texture ? id : 0);
+      probe_hash_.add(id);
       probe_hash_.bytes(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
       probe_hash_.bytes(indices_.data(), indices_.size() * sizeof(int));
     }
@@ -593,9 +635,11 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
     return;
   }
   // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
-  // renderer ignores a texture's colour mod when it draws triangles.
-  SDL_Texture* texture = texture_of(source);
-  if (!texture) return;
+  // renderer ignores a texture's colour mod when it draws triangles. An image of the cache is
+  // probed by its identity, without its pixels.
+  const bool by_identity = probing_ && source.path;
+  SDL_Texture* texture = by_identity ? nullptr : texture_of(source);
+  if (!texture && !by_identity) return;
   const SDL_Color corner_colour = mod;
   const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
   const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
@@ -648,7 +692,15 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
-    // What is only probed is not kept alive by it: the caches keep what is drawn.
+    // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
+    // the drawing will need (a tinted one is made from it) is made ahead, with the image.
+    if (!direct && source.path && !source.make_pixels) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
+      if (!from_source && !scaled_.has(plain) && !scaled_.has(key))
+        wishes_.push_back({source.path, plain, source.nearest});
+    }
     return;
   }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
@@ -700,7 +752,8 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
-  const TextureCache::Entry& e = textures_.get(resource_path);
+  // Probing needs what the image is, not its pixels.
+  const TextureCache::Entry& e = probing_ ? textures_.describe(resource_path) : textures_.get(resource_path);
   Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
   if (!e.stand_in) source.path = &resource_path;
   // The stand-in tile has its own size: a region of the missing image means nothing for it.

@@ -61,8 +61,9 @@ class SdlCanvas : public Canvas {
   void end_frame();
 
   // One footprint per command of `list` drawn under `view`, appended to `out`: the pixels it
-  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing;
-  // images and text are loaded and rasterised as drawing would. Between frames only.
+  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing; text is
+  // rasterised as drawing would, and the images are decoded, with the stretched copies the
+  // drawing will need, at the end on several threads. Between frames only.
   // With `previous` (a list probed under the same view, and its footprints), a command the
   // same as the one at its place there, under the same clips, keeps its footprint unprobed.
   void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
@@ -87,6 +88,8 @@ class SdlCanvas : public Canvas {
   void pop_clip() override;
 
  private:
+  // The images of `list` decoded and the copies `wishes_` asks for made (software renderer).
+  void make_ready(const DisplayList& list);
   // Item transform composed with the view: local coordinates to output pixels.
   Transform2D full() const { return view_ * transform_; }
   SDL_Color to_sdl(const Color& c) const;
@@ -152,6 +155,13 @@ class SdlCanvas : public Canvas {
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
   std::size_t reused_ = 0;
+  // Plain copies a probe found missing: the image (a path of the probed list) and the copy.
+  struct Wish {
+    const std::string* path = nullptr;
+    ScaledTextures::Key key;
+    bool nearest = false;
+  };
+  std::vector<Wish> wishes_;
   PixelBox probe_box_;
   SignatureHash probe_hash_;
   std::vector<SDL_Vertex> verts_;

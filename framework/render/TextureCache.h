@@ -55,8 +55,17 @@ class TextureCache {
   SDL_Texture* texture(const std::string& resource_path);
   // Keeps the image's pixels this frame, if it has them, without loading anything.
   void touch(const std::string& resource_path);
-  // Decodes the images among `paths` not loaded yet, several at once.
-  void preload(const std::vector<const std::string*>& paths);
+  // What the image of `resource_path` is, without decoding it when it has no pixels yet: a PNG
+  // file is known by its header until `preload` or `texture` decodes it. Anything else is
+  // loaded as `get` loads it.
+  const Entry& describe(const std::string& resource_path);
+  // Work to be done with an image's pixels on the thread that decoded them: made here for the
+  // image of the path given, then called there with its pixels (a 32-bit ARGB surface, to be
+  // read only), or with null when it could not be decoded. Software renderer only.
+  using AfterDecode = std::function<std::function<void(SDL_Surface*)>(const std::string&)>;
+  // Decodes the images among `paths` that have no pixels yet, several at once, and runs what
+  // `after` asks of each image (the ones with pixels included) on the same threads.
+  void preload(const std::vector<const std::string*>& paths, const AfterDecode& after = {});
   // Starts decoding the images among `paths` that have no pixels now, on worker threads, and
   // returns at once: a screen about to be shown has its images ready when it is first drawn.
   // Each joins the cache at the end of the frame in which it is decoded and is then held for

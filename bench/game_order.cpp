@@ -112,7 +112,7 @@ class Shop {
     std::string next = roster.front();
     if (g.current_character.is_text() && g.current_character.as_text() == roster.front())
       next = roster.back();
-    g.current_body_type = "_body_type_0";
+    g.current_body_type = game::roster::stage_key(0);
     g.correct_orders = 0;
     g.character_weight = game::Globals::fresh_character_weight();
     g.current_character = next;

@@ -1,15 +1,22 @@
 // The frames of a change of screen with the fade, in a real window (SDL's offscreen driver when
 // no display is set): the menu idles for a moment as a player reads it, then asks for the shop;
 // every frame from the request until the veil has lifted is timed, drawing and presenting
-// included. Reports the longest frame of the fade and the frame that swapped the screens.
+// included. Reports the longest frame of the fade and the frame that swapped the screens, in
+// wall-clock time and in the main thread's processor time (what the frame costs the game,
+// whatever else the machine runs meanwhile; the images decoded ahead on workers are not in
+// it). With FADE_FRAMES set in the environment, every frame of every round is printed to
+// standard error.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/app/App.h"
 #include "framework/app/WindowedBackend.h"
@@ -28,6 +35,20 @@ using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Processor time of the calling thread so far, in milliseconds.
+double thread_cpu_ms() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // From the screen `from`, idle for `idle_frames`, then fade to `to`; state.range(0) is the idle.
@@ -49,8 +70,11 @@ void fade(benchmark::State& state, const char* from, const char* to) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  double longest = 0, swap = 0, total = 0;
-  int fades = 0, frames = 0, longest_at = 0;
+  const bool print_frames = ::getenv("FADE_FRAMES") != nullptr;
+  double longest = 0, swap = 0, total = 0, longest_cpu = 0, swap_cpu = 0;
+  int frames = 0, longest_at = 0, longest_cpu_at = 0;
+  // Each round's longest frame in processor time: their median is steady on a busy machine.
+  std::vector<double> round_longest_cpu;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -65,23 +89,35 @@ void fade(benchmark::State& state, const char* from, const char* to) {
       auto* anim = game::globals().transition()->anim();
       bool swapped = false;
       int n = 0;
+      double round_cpu = 0;
       do {
         const auto t = Clock::now();
+        const double cpu_start = thread_cpu_ms();
         app.step();
         const double ms = ms_since(t);
+        const double cpu = thread_cpu_ms() - cpu_start;
+        if (print_frames)
+          std::fprintf(stderr, "round %zu frame %d: %.2f ms, cpu %.2f ms, %s\n", round_longest_cpu.size(), n,
+                       ms, cpu, tree.current_scene_id().c_str());
         if (ms > longest) {
           longest = ms;
           longest_at = n;
         }
+        if (cpu > longest_cpu) {
+          longest_cpu = cpu;
+          longest_cpu_at = n;
+        }
+        round_cpu = std::max(round_cpu, cpu);
         ++n;
         total += ms;
         ++frames;
         if (!swapped && tree.current_scene_id() == to) {
           swapped = true;
           swap = std::max(swap, ms);
+          swap_cpu = std::max(swap_cpu, cpu);
         }
       } while (anim->is_playing());
-      ++fades;
+      round_longest_cpu.push_back(round_cpu);
       state.PauseTiming();
       tree.set_current_scene(from);
       app.step();
@@ -95,6 +131,10 @@ void fade(benchmark::State& state, const char* from, const char* to) {
   // Which frame of the fade was the longest (0: the one that asked for the change).
   state.counters["longest_frame_index"] = longest_at;
   state.counters["mean_frame_ms"] = frames ? total / frames : 0;
+  state.counters["longest_frame_cpu_ms"] = longest_cpu;
+  state.counters["longest_frame_cpu_index"] = longest_cpu_at;
+  state.counters["median_longest_frame_cpu_ms"] = median(round_longest_cpu);
+  state.counters["swap_frame_cpu_ms"] = swap_cpu;
   state.SetLabel(app.backend().describe());
 }
 

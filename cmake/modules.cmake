@@ -53,9 +53,6 @@ target_link_libraries(fw_app PUBLIC fw_render)
 # The sound service lives in its own top-level folder, as the game names it.
 file(GLOB_RECURSE rc_sound_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sound/*.cpp)
 target_sources(rc_game PRIVATE ${rc_sound_srcs})
-# The customer figure scenes live under animation/, as the game's identifiers name them.
-file(GLOB_RECURSE rc_animation_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/animation/*.cpp)
-target_sources(rc_game PRIVATE ${rc_animation_srcs})
 # The guided walkthrough screen lives under walkthrough/, as its identifier names it.
 file(GLOB_RECURSE rc_walkthrough_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/walkthrough/*.cpp)
 target_sources(rc_game PRIVATE ${rc_walkthrough_srcs})

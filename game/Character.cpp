@@ -20,6 +20,7 @@
 #include "game/Globals.h"
 #include "game/LevelSignage.h"
 #include "game/PlayerManager.h"
+#include "game/Roster.h"
 #include "game/Services.h"
 
 namespace game {
@@ -38,31 +39,18 @@ bool is_zero(const Value& v) { return v.as_vec2().is_zero(); }
 }  // namespace
 
 Character::Character(std::string name) : fw::Node2D(std::move(name)) {
-  _idle_default = Value::Table{
-      {"Marumi", "animation/_wip/marumi_idle_slim"},
-      {"Tsubane", "assets/tsubane_animation/idle_animation/tsubane_idle_slim"},
-  };
-  const std::string tsubane = "assets/tsubane_animation/eating_animation/";
-  body_type = Value::Table{
-      {"Marumi",
-       Value::Table{
-           {"_body_type_0", stage("animation/_wip/marumi_eating_slim", {0, 0}, {1, 1})},
-           {"_body_type_1", stage("animation/_wip/marumi_eating_curvy", {-62, -67}, {1.13, 1.13})},
-           {"_body_type_2", stage("animation/_wip/marumi_eating_fat", {-2, -32}, {1, 1})},
-           {"_body_type_3", stage("animation/_wip/marumi_eating_obese", {-15, 48}, {1, 1})},
-           {"_body_type_4", stage("animation/_wip/marumi_monstrosity", {0, -49}, {1, 1})},
-           {"_body_type_5", stage("animation/_wip/marumi_monstrosity", {0, -62}, {1, 1})},
-       }},
-      {"Tsubane",
-       Value::Table{
-           {"_body_type_0", stage((tsubane + "tsubane_eating_slim").c_str(), {0, 0}, {1, 1})},
-           {"_body_type_1", stage((tsubane + "tsubane_eating_curvy").c_str(), {-62, -67}, {1.13, 1.13})},
-           {"_body_type_2", stage((tsubane + "tsubane_eating_fat").c_str(), {-22, 51}, {1, 1})},
-           {"_body_type_3", stage((tsubane + "tsubane_eating_obese").c_str(), {-15, 48}, {1, 1})},
-           {"_body_type_4", stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, 0}, {1, 1})},
-           {"_body_type_5", stage((tsubane + "tsubane_eating_montrosity").c_str(), {0, -62}, {1, 1})},
-       }},
-  };
+  Value::Table idle, stages_of;
+  for (const roster::Customer& c : roster::customers()) {
+    idle.set(c.key, c.idle_scene);
+    Value::Table stages;
+    for (int i = 0; i < roster::kStages; ++i) {
+      const roster::Stage& st = c.stages[i];
+      stages.set(roster::stage_key(i), stage(st.scene, st.position, st.scale));
+    }
+    stages_of.set(c.key, std::move(stages));
+  }
+  _idle_default = std::move(idle);
+  body_type = std::move(stages_of);
 }
 
 void Character::ready() {
@@ -106,6 +94,25 @@ void Character::ready() {
   player_manager().character_positive_comment.connect(
       [this](bool satisfied) { on_positive_comment(satisfied); }, this);
   game_program().character_leave.connect([this] { on_character_leave(); }, this);
+}
+
+void Character::preview(const fw::SceneRegistry& registry) {
+  auto* holder = fw::child<fw::Node2D>(*this, "Walker/Figure");
+  if (!holder || holder->child_count() > 0) return;
+  const Globals& g = globals();
+  const Value& idle = _idle_default;
+  const Value& stages = body_type;
+  std::string scene;
+  if (g.current_character.is_null()) {
+    // `walk_in` starts the roster from its first customer.
+    const Value& first = idle[g.ordered_characters_keys.front()];
+    if (first.is_text()) scene = first.as_text();
+  } else if (g.current_character.is_text() && stages[g.current_character.as_text()].is_table()) {
+    const Value* entry = stages[g.current_character.as_text()].as_table().find(g.current_body_type);
+    if (entry && (*entry)["texture"].is_text()) scene = (*entry)["texture"].as_text();
+  }
+  if (scene.empty()) return;
+  if (std::unique_ptr<fw::Node> figure = registry.instance(scene)) holder->add_child(std::move(figure));
 }
 
 void Character::choose_character() {
@@ -209,7 +216,7 @@ void Character::on_positive_comment(bool satisfied) {
     if (angry_) angry_->play();
   }
   player_manager().new_order();
-  if (g.current_body_type != kLastStage) {
+  if (roster::stage_of(g.current_body_type) != roster::kLastStage) {
     show_cover(false);
   } else {
     g.character_weight["position"] = Vec2{0, 0};
@@ -231,7 +238,7 @@ void Character::on_character_leave() {
 void Character::on_animation_finished(const std::string& name) {
   Globals& g = globals();
   if (name == "leave") {
-    g.current_body_type = "_body_type_0";
+    g.current_body_type = roster::stage_key(0);
     previous_body_type = Value();
     g.correct_orders = 0;
     g.character_weight["pounds"] = 120;

@@ -23,7 +23,6 @@ class LevelSignage;
 class Character : public fw::Node2D {
  public:
   static constexpr const char* kCoverTag = "screnn_cover";
-  static constexpr const char* kLastStage = "_body_type_5";
   static constexpr const char* kUnknownCustomer = "the save charcater doesn't exist";
 
   static constexpr const char* kId = "game/Character";
@@ -67,6 +66,9 @@ class Character : public fw::Node2D {
   fw::CanvasItem* screen_cover() const { return cover_.get(); }
 
   void ready() override;
+  // The figure she will walk in with (or, in a restored game, the one of her stage), so its
+  // images are decoded before the shop is shown.
+  void preview(const fw::SceneRegistry& registry) override;
 
  private:
   void show_cover(bool shown);

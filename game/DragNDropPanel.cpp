@@ -7,6 +7,8 @@
 #include "framework/ui/TextureRect.h"
 #include "framework/render/Canvas.h"
 #include "game/DragPreview.h"
+#include "game/TableContent/NoodleArea.h"
+#include "game/TableContent/Pot.h"
 #include "game/system/Assists.h"
 #include "game/ui/HouseStyle.h"
 
@@ -16,7 +18,7 @@ namespace {
 Noodle* g_picked = nullptr;
 }  // namespace
 
-Noodle::Noodle(std::string name) : fw::Control(std::move(name)) {}
+Noodle::Noodle(std::string name) : fw::Control(std::move(name)) { set_focus_mode(fw::FocusMode::All); }
 
 Noodle::~Noodle() {
   if (g_picked == this) g_picked = nullptr;
@@ -31,13 +33,35 @@ void Noodle::exit_tree() {
 }
 
 void Noodle::gui_input(const fw::InputEvent& event) {
+  if (event.type == fw::InputEvent::Type::Key) {
+    // From the keyboard the nest goes straight into the pot: it is the only place it can go.
+    const bool accept =
+        event.key == fw::keys::Return || event.key == fw::keys::KpEnter || event.key == fw::keys::Space;
+    if (!accept) return;
+    accept_event();
+    if (event.pressed && !event.echo) place_in_pot();
+    return;
+  }
   if (!assists().click_to_place || !event.is_primary_button() || !event.pressed) return;
   const bool was_picked = g_picked == this;
   put_back();
   if (!was_picked) g_picked = this;
 }
 
+void Noodle::place_in_pot() {
+  for (fw::Node* n = parent(); n; n = n->parent()) {
+    auto* area = dynamic_cast<NoodleArea*>(n);
+    if (!area) continue;
+    Pot* pot = area->pot();
+    const fw::Value data = drag_value();
+    if (pot && pot->can_drop_data({}, data)) pot->drop_data({}, data);  // a busy pot keeps cooking
+    return;
+  }
+}
+
 void Noodle::draw(fw::Canvas& canvas) {
+  // The keyboard's focus sits just outside the nest, so the nest's own picture never hides it.
+  if (shows_focus()) theme().texture_button.focus.draw(canvas, {{-6, -6}, size() + fw::Vec2{12, 12}});
   if (g_picked != this) return;
   // A gold ring around the nest while it waits for a click on the pot.
   const fw::Rect2 ring{{-8, -8}, size() + fw::Vec2{16, 16}};

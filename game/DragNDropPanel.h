@@ -2,7 +2,8 @@
 // The player drags it into the pot; a drag hands over the noodle's key and shows a preview of
 // the noodle under the pointer. A locked noodle only looks disabled: it can still be dragged.
 // With the click-to-place assist a click picks the noodle up (a ring shows it) and a click on
-// the pot puts it in, as the drop would; a second click on the noodle puts it back.
+// the pot puts it in, as the drop would; a second click on the noodle puts it back. From the
+// keyboard, Enter or Space on a focused noodle puts it in the pot.
 #pragma once
 
 #include <memory>
@@ -54,6 +55,9 @@ class Noodle : public fw::Control, public TableControl {
   void ready() override;
 
  private:
+  // Puts this noodle in the pot of its noodle area, as a drop there would.
+  void place_in_pot();
+
   fw::TextureRect* image_ = nullptr;
   fw::TextureRect* disabled_image_ = nullptr;
 };

@@ -7,8 +7,10 @@
 #include "framework/core/Log.h"
 #include "framework/core/Rng.h"
 #include "game/BowlManager.h"
+#include "game/Catalogue.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
+#include "game/Roster.h"
 #include "game/Services.h"
 #include "game/TableControl.h"
 
@@ -16,13 +18,7 @@ namespace game {
 
 using fw::Value;
 
-namespace {
-
-bool contains(std::string_view key, std::string_view word) {
-  return key.find(word) != std::string_view::npos;
-}
-
-}  // namespace
+using catalogue::in_category;
 
 GameProgram::GameProgram() : fw::Node("GameProgram") {
   // The availability rule runs every frame for the whole run, pause menu included.
@@ -31,17 +27,15 @@ GameProgram::GameProgram() : fw::Node("GameProgram") {
 }
 
 std::vector<std::string> GameProgram::initial_lock_ingredients() {
-  return {"Sauce_unsweetened_soy_milk",
-          "Condiment_1",
-          "Sauce_pork_stock",
-          "Sauce_chicken_broth",
-          "Sauce_soy_sauce",
-          "Sauce_unseasoned_rice_vinegar",
-          "Condiment_2",
-          "Sauce_mirin",
-          "Sauce_dashi_soup",
-          "Sauce_miso_soup",
-          "Condiment_3"};
+  // The catalogue's queue of soups and condiments, by place.
+  std::vector<const catalogue::Ingredient*> queue;
+  for (const catalogue::Ingredient& e : catalogue::all())
+    if (e.unlock.rule == catalogue::Unlock::Rule::Queued) queue.push_back(&e);
+  std::stable_sort(queue.begin(), queue.end(),
+                   [](const auto* a, const auto* b) { return a->unlock.place < b->unlock.place; });
+  std::vector<std::string> keys;
+  for (const catalogue::Ingredient* e : queue) keys.emplace_back(e->key);
+  return keys;
 }
 
 void GameProgram::food_distribution(const std::string& visual, const std::string& key, fw::Node* offered_by,
@@ -93,13 +87,13 @@ void GameProgram::check_correct_order() {
 void GameProgram::weight_management() {
   Globals& g = globals();
   if (g.current_character.is_null()) return;
-  g.current_body_type = "_body_type_" + std::to_string(g.correct_orders / kOrdersPerStage);
+  g.current_body_type = roster::stage_key(g.correct_orders / kOrdersPerStage);
 }
 
 void GameProgram::unlock_ingredients() {
   IngredientsManager& im = ingredients_manager();
   for (const auto& [key, entry] : im.food_menu.as_table()) {
-    if (contains(key, "Foods") && check_if_the_item_exist(key)) {
+    if (in_category(key, "Foods") && check_if_the_item_exist(key)) {
       im.unclock_foods_menu.as_list().push_back(key);
       return;
     }
@@ -127,10 +121,10 @@ void GameProgram::order_timed_out() {
   Value& timeout = globals().order_time_out;
   const Value original = timeout["original"];
   timeout["current"] = original;
-  const std::string& stage = globals().current_body_type;
-  if (stage == "_body_type_2") {
+  const int stage = roster::stage_of(globals().current_body_type).value_or(0);
+  if (stage == 2) {
     timeout["current"] = original.as_real() / 1.5;
-  } else if (stage == "_body_type_3" || stage == "_body_type_4" || stage == "_body_type_5") {
+  } else if (stage >= 3) {
     // A whole number of seconds halves with truncation: 45 s become 45 - 22 = 23 s.
     if (original.is_int())
       timeout["current"] = original.as_int() - original.as_int() / 2;
@@ -173,7 +167,7 @@ void GameProgram::check_unlock_item() {
   const IngredientsManager& im = ingredients_manager();
   for_each_table_control([&](TableControl& control, const std::string& key) {
     if (im.is_unlocked(key)) {
-      if (contains(key, "Foods") || contains(key, "Sauce") || contains(key, "Condiment"))
+      if (in_category(key, "Foods") || in_category(key, "Sauce") || in_category(key, "Condiment"))
         control.open_cover();
       control.set_disabled(false);
     } else {
@@ -185,7 +179,7 @@ void GameProgram::check_unlock_item() {
 void GameProgram::lock_node_if_sauce_noodle_are_not_picked() {
   const IngredientsManager& im = ingredients_manager();
   for_each_table_control([&](TableControl& control, const std::string& key) {
-    if ((contains(key, "Foods") || contains(key, "Condiment")) && im.is_unlocked(key))
+    if ((in_category(key, "Foods") || in_category(key, "Condiment")) && im.is_unlocked(key))
       control.set_disabled(!(noodle_exist && sauce_exist));
   });
 }

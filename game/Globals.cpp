@@ -11,9 +11,11 @@
 #include "framework/scene/InputMap.h"
 #include "framework/scene/SceneTree.h"
 #include "game/BowlManager.h"
+#include "game/Difficulties.h"
 #include "game/GameProgram.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
+#include "game/Roster.h"
 #include "game/SceneTransition.h"
 #include "game/Services.h"
 #include "game/debug/Debug.h"
@@ -43,7 +45,17 @@ class GlobalKeys : public fw::Node {
 
 }  // namespace
 
-Globals::Globals() : fw::Node("Globals") {
+namespace {
+
+std::vector<std::string> roster_keys() {
+  std::vector<std::string> keys;
+  for (const roster::Customer& c : roster::customers()) keys.emplace_back(c.key);
+  return keys;
+}
+
+}  // namespace
+
+Globals::Globals() : fw::Node("Globals"), ordered_characters_keys(roster_keys()) {
   order_time_out = Value::Table{{"original", 30}, {"current", 30}};
   characters = fresh_characters();
   character_weight = fresh_character_weight();
@@ -63,7 +75,10 @@ void Globals::notify(const std::string& text, const Value& title, const std::str
 }
 
 Value Globals::fresh_characters() {
-  return Value::Table{{"Marumi", Value::Table{{"mood", 50}}}, {"Tsubane", Value::Table{{"mood", 50}}}};
+  // Every customer comes to her first visit halfway content.
+  Value::Table t;
+  for (const roster::Customer& c : roster::customers()) t.set(c.key, Value::Table{{"mood", 50}});
+  return t;
 }
 
 Value Globals::fresh_character_weight() {
@@ -114,13 +129,8 @@ void Globals::update_progress(const std::string& key) {
 
 void Globals::game_mode(const Value& mode) {
   if (!mode.is_text()) return;
-  const std::string& m = mode.as_text();
-  if (m == "easy")
-    set_up_game_mode(90, 2);
-  else if (m == "normal")
-    set_up_game_mode(60, 1);
-  else if (m == "hard")
-    set_up_game_mode(45, 0);
+  if (const difficulties::Difficulty* d = difficulties::find(mode.as_text()))
+    set_up_game_mode(d->patience_seconds, d->mistakes_tolerated);
 }
 
 void Globals::set_up_game_mode(int seconds_per_order, int mistakes_tolerated) {
@@ -131,14 +141,7 @@ void Globals::set_up_game_mode(int seconds_per_order, int mistakes_tolerated) {
 void Globals::show_player(bool hidden) { hide_ui.emit(hidden); }
 
 void Globals::reset() {
-  mood_ = 0;
-  current_body_type = "_body_type_0";
-  character_weight = fresh_character_weight();
-  correct_orders = 0;
-  characters = fresh_characters();
-  notif_cond = fresh_notif_cond();
-  current_character = Value();
-  time = Value::List{0, 0};
+  save_record().reset(*this);
   player_manager().orders_result.clear();
 }
 
@@ -228,32 +231,33 @@ void Globals::load_settings() {
     fw::log::warn("the settings record cannot be read; using the current settings");
     return;
   }
-  const Value& r = *record;
   // A field of the wrong type in a damaged record keeps its current value rather than
   // becoming 0 or false.
-  if (r["text_speed"].is_number()) text_speed = r["text_speed"].as_real();
-  if (r["full_screen"].is_bool()) full_screen = r["full_screen"].as_bool();
-  if (r["audio_data"].is_table()) audio_data = r["audio_data"];
-  if (r["patreon_popup"].is_bool()) patreon_popup = r["patreon_popup"].as_bool();
+  settings_record().read_each(*this, *record);
 }
 
-Value Globals::get_setting() const {
-  return Value::Table{{"text_speed", text_speed},
-                      {"full_screen", full_screen},
-                      {"audio_data", audio_data},
-                      {"patreon_popup", patreon_popup}};
+const fw::records::Layout<Globals>& Globals::settings_record() {
+  namespace is = fw::records::is;
+  using fw::records::member;
+  static const fw::records::Layout<Globals> layout{
+      member("text_speed", &Globals::text_speed, is::number(), Value(0.05)),
+      member("full_screen", &Globals::full_screen, is::boolean(), Value(false)),
+      member("audio_data", &Globals::audio_data, is::table(),
+             Value(Value::Table{{"Master", 1.0}, {"background", 1.0}, {"effects", 1.0}})),
+      // Default leaves the player's answer to the support popup as it is.
+      member("patreon_popup", &Globals::patreon_popup, is::boolean()),
+  };
+  return layout;
 }
+
+Value Globals::get_setting() const { return settings_record().written(*this); }
 
 void Globals::update_settings() {
   save().save_database(config, get_setting());
   fw::display_server().set_fullscreen(full_screen);
 }
 
-void Globals::default_settings() {
-  text_speed = 0.05;
-  full_screen = false;
-  audio_data = Value::Table{{"Master", 1.0}, {"background", 1.0}, {"effects", 1.0}};
-}
+void Globals::default_settings() { settings_record().reset(*this); }
 
 void Globals::set_bus_volume(const std::string& bus, double linear) {
   fw::AudioServer& audio = fw::audio_server();
@@ -276,24 +280,11 @@ Value Globals::get_game_data() const {
 
 namespace {
 
-bool is_text_or_null(const Value& v) { return v.is_text() || v.is_null(); }
-bool is_small_int(const Value& v) { return v.is_int() && v.as_int() >= INT_MIN && v.as_int() <= INT_MAX; }
-bool is_int_in(const Value& v, int64_t lo, int64_t hi) {
-  return v.is_int() && v.as_int() >= lo && v.as_int() <= hi;
-}
-
 // What a play-through can reach, for telling a crafted or damaged slot from a real one. Every
 // 13 satisfied orders are a body stage; at the last stage (the 65th order) the customer leaves
 // and the count starts again. A visit starts at 120 pounds and each satisfied order adds 5 to 9.
-constexpr int kLastStage = 5;
-constexpr int64_t kMostSatisfiedOrders = int64_t{GameProgram::kOrdersPerStage} * kLastStage;
+constexpr int64_t kMostSatisfiedOrders = int64_t{GameProgram::kOrdersPerStage} * roster::kLastStage;
 constexpr int64_t kMostPounds = 120 + 9 * kMostSatisfiedOrders;
-
-bool is_body_stage(const std::string& key) {
-  for (int stage = 0; stage <= kLastStage; ++stage)
-    if (key == "_body_type_" + std::to_string(stage)) return true;
-  return false;
-}
 
 // The mood is limited to 0..100 by every change the rules make, so a loaded one is limited the
 // same way rather than refused.
@@ -301,82 +292,99 @@ int limited_mood(const Value& v) { return static_cast<int>(std::clamp<int64_t>(v
 
 }  // namespace
 
-bool Globals::is_loadable_game_data(const Value& r) const {
-  if (!r.is_table()) return false;
-  // Keys that may hold null must still be present: a missing one is a damaged record.
-  for (const char* key : {"progress", "characters", "current_character", "time", "difficulty", "mood",
-                          "bowl_pattern", "serving_bowl", "unclock_foods_menu", "current_body_type",
-                          "correct_orders", "notif_cond", "character_weight", "order_accuracy"})
-    if (!r.as_table().contains(key)) return false;
-  const Value& story = r["progress"];
-  if (!story.is_table()) return false;
-  for (const char* key : {"current_scene", "current_arc", "progress"})
-    if (!story.as_table().contains(key)) return false;
-  if (!is_text_or_null(story["current_scene"]) || !is_text_or_null(story["current_arc"]) ||
-      !(story["progress"].is_table() || story["progress"].is_null()))
-    return false;
+const fw::records::Layout<Globals>& Globals::save_record() {
+  static const fw::records::Layout<Globals> layout = make_save_record();
+  return layout;
+}
 
-  const Value& roster = r["characters"];
-  if (!roster.is_table()) return false;
-  for (const std::string& key : ordered_characters_keys)
-    if (!roster[key].is_table() || !is_small_int(roster[key]["mood"])) return false;
+fw::records::Layout<Globals> Globals::make_save_record() {
+  namespace is = fw::records::is;
+  using fw::records::member;
+  using fw::records::written_only;
+  using Field = fw::records::Field<Globals>;
+  const fw::records::Check text_or_null = is::null_or(is::text());
+  std::vector<std::pair<std::string, fw::records::Check>> customers;
+  for (const roster::Customer& c : roster::customers())
+    customers.emplace_back(c.key, is::table_with({{"mood", is::small_int()}}));
+  const fw::records::Check known_customer = [](const Value& v) {
+    return v.is_text() && roster::find(v.as_text()) != nullptr;
+  };
+  const fw::records::Check body_stage = [](const Value& v) {
+    return v.is_text() && roster::stage_of(v.as_text()).has_value();
+  };
 
-  if (!is_text_or_null(r["current_character"]) || !is_text_or_null(r["difficulty"])) return false;
-  // A customer the roster does not know cannot be served.
-  if (r["current_character"].is_text() &&
-      std::find(ordered_characters_keys.begin(), ordered_characters_keys.end(),
-                r["current_character"].as_text()) == ordered_characters_keys.end())
-    return false;
-  // The play clock: seconds 0..59 and minutes that can still count on.
-  const Value& clock = r["time"];
-  if (!clock.is_null() && !(clock.is_list() && clock.size() == 2 && is_int_in(clock.at(0), 0, 59) &&
-                            is_int_in(clock.at(1), 0, INT_MAX - 1)))
-    return false;
-  if (!is_small_int(r["mood"]) || !is_int_in(r["correct_orders"], 0, kMostSatisfiedOrders)) return false;
-  if (!r["bowl_pattern"].is_table() || !r["serving_bowl"].is_table()) return false;
-
-  const Value& unlocked = r["unclock_foods_menu"];
-  if (!unlocked.is_list()) return false;
-  for (const Value& key : unlocked.as_list())
-    if (!key.is_text()) return false;
-
-  if (!r["current_body_type"].is_text() || !is_body_stage(r["current_body_type"].as_text())) return false;
-  const Value& notes = r["notif_cond"];
-  if (!notes.is_table() || !notes["noodle_notif"].is_bool() || !notes["condiment_notif"].is_bool())
-    return false;
-  const Value& weight = r["character_weight"];
-  if (!weight.is_table() || !is_int_in(weight["pounds"], 0, kMostPounds) || !weight["scale"].is_vec2() ||
-      !weight["position"].is_vec2())
-    return false;
-  const Value& accuracy = r["order_accuracy"];
-  return accuracy.is_number() && accuracy.as_real() >= 0 && accuracy.as_real() <= 100;
+  // A key that a load reads must be there even when it may hold null: a missing one is a
+  // damaged record. The keys only written ("savetitle", "order_time_out", "fullscreen") are
+  // never looked at by a load.
+  return fw::records::Layout<Globals>{
+      Field{.key = "progress",
+            .check = is::table_with({{"current_scene", text_or_null},
+                                     {"current_arc", text_or_null},
+                                     {"progress", is::null_or(is::table())}}),
+            .get = [](const Globals& g) { return g.get_game_data(); },
+            .set =
+                [](Globals& g, const Value& story) {
+                  g.progress = story["progress"];
+                  g.current_scene = story["current_scene"];
+                  g.current_arc = story["current_arc"];
+                }},
+      written_only<Globals>(
+          "savetitle", [](const Globals&) { return Value(save().save_title()); }, is::text()),
+      Field{.key = "unclock_foods_menu",
+            .check = is::list_of(is::text()),
+            .get = [](const Globals&) { return ingredients_manager().unclock_foods_menu; },
+            .set = [](Globals&, const Value& v) { ingredients_manager().unclock_foods_menu = v; }},
+      Field{.key = "characters",
+            .check = is::table_with(std::move(customers)),
+            .get = [](const Globals& g) { return g.characters; },
+            .set =
+                [](Globals& g, const Value& v) {
+                  g.characters = v;
+                  for (const std::string& key : g.ordered_characters_keys)
+                    g.characters[key]["mood"] = limited_mood(g.characters[key]["mood"]);
+                },
+            .reset = fresh_characters()},
+      // A customer the roster does not know cannot be served.
+      member("current_character", &Globals::current_character, is::null_or(known_customer), Value()),
+      written_only<Globals>(
+          "order_time_out", [](const Globals& g) { return g.order_time_out; },
+          is::table_with({{"original", is::number()}, {"current", is::number()}})),
+      Field{.key = "serving_bowl",
+            .check = is::table(),
+            .get = [](const Globals& g) { return g.save_serving_bowl_pattern; },
+            .set = [](Globals& g, const Value& v) { g.load_serving_bowl_pattern = v; }},
+      Field{.key = "bowl_pattern",
+            .check = is::table(),
+            .get = [](const Globals& g) { return g.save_bowl_pattern; },
+            .set = [](Globals& g, const Value& v) { g.load_bowl_pattern = v; }},
+      // The play clock: seconds 0..59 and minutes that can still count on.
+      member("time", &Globals::time,
+             is::null_or(is::list_like({is::int_in(0, 59), is::int_in(0, INT_MAX - 1)})),
+             Value(Value::List{0, 0})),
+      member("difficulty", &Globals::difficulty, text_or_null),
+      // Stored directly: a load raises no mood event.
+      Field{.key = "mood",
+            .check = is::small_int(),
+            .get = [](const Globals& g) { return Value(g.mood()); },
+            .set = [](Globals& g, const Value& v) { g.mood_ = limited_mood(v); },
+            .reset = Value(0)},
+      written_only<Globals>(
+          "fullscreen", [](const Globals& g) { return Value(g.full_screen); }, is::boolean()),
+      member("current_body_type", &Globals::current_body_type, body_stage, Value(roster::stage_key(0))),
+      member("correct_orders", &Globals::correct_orders, is::int_in(0, kMostSatisfiedOrders), Value(0)),
+      member("notif_cond", &Globals::notif_cond,
+             is::table_with({{"noodle_notif", is::boolean()}, {"condiment_notif", is::boolean()}}),
+             fresh_notif_cond()),
+      member("character_weight", &Globals::character_weight,
+             is::table_with(
+                 {{"pounds", is::int_in(0, kMostPounds)}, {"scale", is::vec2()}, {"position", is::vec2()}}),
+             fresh_character_weight()),
+      member("order_accuracy", &Globals::order_accuracy, is::number_in(0, 100)),
+  };
 }
 
 bool Globals::load_game_data(const Value& r) {
-  if (!is_loadable_game_data(r)) return false;
-  const Value& story = r["progress"];
-  progress = story["progress"];
-  current_scene = story["current_scene"];
-  current_arc = story["current_arc"];
-
-  characters = r["characters"];
-  for (const std::string& key : ordered_characters_keys)
-    characters[key]["mood"] = limited_mood(characters[key]["mood"]);
-  current_character = r["current_character"];
-  time = r["time"];
-  difficulty = r["difficulty"];
-  mood_ = limited_mood(r["mood"]);  // directly: no event
-
-  load_bowl_pattern = r["bowl_pattern"];
-  load_serving_bowl_pattern = r["serving_bowl"];
-  ingredients_manager().unclock_foods_menu = r["unclock_foods_menu"];
-
-  current_body_type = r["current_body_type"].as_text();
-  correct_orders = static_cast<int>(r["correct_orders"].as_int());
-  notif_cond = r["notif_cond"];
-  character_weight = r["character_weight"];
-  order_accuracy = r["order_accuracy"];
-
+  if (!save_record().read(*this, r)) return false;
   update_settings();
   game_mode(difficulty);
   load_the_bowls_content();

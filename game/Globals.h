@@ -14,7 +14,9 @@
 #include "framework/core/Signal.h"
 #include "framework/core/Value.h"
 #include "framework/io/Capture.h"
+#include "framework/io/RecordLayout.h"
 #include "framework/scene/Node.h"
+#include "game/Roster.h"
 
 namespace game {
 
@@ -49,11 +51,11 @@ class Globals : public fw::Node {
   fw::Value order_time_out;
   // Key of the customer now served, or null before the first walks in.
   fw::Value current_character;
-  // The roster, in visiting order.
-  const std::vector<std::string> ordered_characters_keys{"Marumi", "Tsubane"};
+  // The customers' keys, in visiting order (game/Roster.h).
+  const std::vector<std::string> ordered_characters_keys;
   // Per roster key, {"mood": stored mood}.
   fw::Value characters;
-  std::string current_body_type = "_body_type_0";
+  std::string current_body_type = roster::stage_key(0);
   // The current customer's satisfied orders.
   int correct_orders = 0;
   // {"pounds": integer, "scale": vec2, "position": vec2}; a zero scale means no saved growth.
@@ -172,7 +174,11 @@ class Globals : public fw::Node {
               const std::string& icon = "assets/test_icon.png");
 
   // --- settings ---
-  // Reads the settings record into the fields, writing it first when it is missing.
+  // The settings record's keys, each with its field, what it may hold and the value Default
+  // restores: get_setting, load_settings and default_settings all walk it.
+  static const fw::records::Layout<Globals>& settings_record();
+  // Reads the settings record into the fields, writing it first when it is missing. A key that
+  // is missing or holds what its field cannot take keeps the field's value.
   void load_settings();
   // A new table {"text_speed", "full_screen", "audio_data", "patreon_popup"} of the values now.
   fw::Value get_setting() const;
@@ -184,12 +190,16 @@ class Globals : public fw::Node {
   void set_bus_volume(const std::string& bus, double linear);
 
   // --- save-slot mapping ---
+  // The save record's keys in the order a save writes them, each with where its value comes
+  // from, what a load accepts, where a load puts it and what a new play-through starts it at.
+  // Save fills the record from it, a load checks and reads through it and reset() restores it.
+  static const fw::records::Layout<Globals>& save_record();
   // Starts a fresh story block from the boot screen's starting scene and arc.
   void reset_game_data();
   // A new table {"current_scene", "current_arc", "progress"}.
   fw::Value get_game_data() const;
-  // True when `record` holds every key load_game_data reads, each of the type it needs.
-  bool is_loadable_game_data(const fw::Value& record) const;
+  // True when `record` holds every key load_game_data reads, each with a value it may hold.
+  bool is_loadable_game_data(const fw::Value& record) const { return save_record().fault(record).empty(); }
   // Makes the save record the game state and moves to the screen that follows a load. A record
   // that is not loadable changes nothing and gives false.
   bool load_game_data(const fw::Value& record);
@@ -203,6 +213,8 @@ class Globals : public fw::Node {
   static fw::Value fresh_notif_cond();
 
  private:
+  static fw::records::Layout<Globals> make_save_record();
+
   int mood_ = 0;
   SceneTransition* transition_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/core/Log.h"
@@ -16,6 +18,7 @@
 #include "framework/ui/TextureRect.h"
 #include "framework/ui/VBoxContainer.h"
 #include "game/Globals.h"
+#include "game/Roster.h"
 #include "game/Services.h"
 #include "game/game_mode.h"
 #include "game/ui/GameLinks.h"
@@ -36,19 +39,22 @@ constexpr double kButtonW = 440, kButtonH = 80, kButtonGap = 18;
 constexpr fw::Rect2 kButtons{{188, 404}, {kButtonW, 6 * kButtonH + 5 * kButtonGap}};
 constexpr fw::Rect2 kLogoRect{{64, 48}, {820, 328}};
 
-// The two regulars waiting outside, drawn from their standing figures.
-struct Regular {
-  const char* name;
-  const char* image;
+// The regulars waiting outside, the roster's customers in visiting order, drawn from their
+// standing figures: where each stands, and where in its breath each starts, so that no two
+// move in step.
+struct Spot {
   fw::Rect2 rect;
-  // Where in its breath each starts, so the two never move in step.
   double phase;
 };
 constexpr fw::Vec2 kFigure{640 * 0.64, 770 * 0.64};
-const Regular kRegulars[] = {
-    {"Marumi", "assets/characters/Marumi/idle.png", {{812, 1084 - kFigure.y}, kFigure}, 0.0},
-    {"Tsubane", "assets/characters/Tsubane/idle.png", {{1488, 1084 - kFigure.y}, kFigure}, 1.7},
+constexpr Spot kSpots[] = {
+    {{{812, 1084 - kFigure.y}, kFigure}, 0.0},
+    {{{1488, 1084 - kFigure.y}, kFigure}, 1.7},
 };
+// The customers standing outside, as many as there are spots.
+std::span<const roster::Customer> regulars() {
+  return roster::customers().first(std::min(roster::customers().size(), std::size(kSpots)));
+}
 // One slow breath, in seconds.
 constexpr double kBreath = 3.6;
 
@@ -99,8 +105,8 @@ void Menu::ready() {
         this);
     look::take_keyboard(start);
   }
-  for (const char* name : {"Marumi", "Tsubane"})
-    if (auto* a = find_as<fw::AnimationPlayer>(std::string("Regulars/") + name + "/Anim")) a->play("idle");
+  for (const roster::Customer& c : regulars())
+    if (auto* a = find_as<fw::AnimationPlayer>(std::string("Regulars/") + c.key + "/Anim")) a->play("idle");
 }
 
 void Menu::start_pressed() {
@@ -150,13 +156,15 @@ std::unique_ptr<fw::Node> Menu::build_scene(fw::SceneRegistry& registry) {
 
   make::image(*self, "Backdrop", kBackdrop, {{0, 0}, look::kScreen});
 
-  auto* regulars = make::box(*self, "Regulars", {{0, 0}, look::kScreen});
-  for (const Regular& r : kRegulars) {
-    auto* figure = make::image(*regulars, r.name, r.image, r.rect, fw::StretchMode::KeepAspectCentered);
+  auto* outside = make::box(*self, "Regulars", {{0, 0}, look::kScreen});
+  for (std::size_t i = 0; i < regulars().size(); ++i) {
+    const roster::Customer& c = regulars()[i];
+    const Spot& spot = kSpots[i];
+    auto* figure = make::image(*outside, c.key, c.standing, spot.rect, fw::StretchMode::KeepAspectCentered);
     // They breathe from the feet, so they stay standing on the street.
-    figure->set_pivot_offset({r.rect.size.x * 0.5, r.rect.size.y});
+    figure->set_pivot_offset({spot.rect.size.x * 0.5, spot.rect.size.y});
     auto* anim = figure->add<fw::AnimationPlayer>("Anim");
-    anim->add_animation("idle", breathing(figure, r.phase));
+    anim->add_animation("idle", breathing(figure, spot.phase));
   }
 
   make::image(*self, "Logo", kLogo, kLogoRect, fw::StretchMode::KeepAspectCentered);

@@ -8,6 +8,7 @@
 
 #include "framework/core/Rng.h"
 #include "game/BowlManager.h"
+#include "game/Difficulties.h"
 #include "game/GameProgram.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
@@ -19,24 +20,6 @@ namespace game {
 using fw::Value;
 
 namespace {
-
-struct Rating {
-  const char* word;
-  int wrong;
-};
-
-// Walked in order: the first entry whose count equals the wrong comparisons gives the word,
-// and the last entry covers everything beyond.
-constexpr Rating kEasy[] = {{"Perfect", 0}, {"Awesome", 1}, {"Good", 2}, {"Bad", 3}};
-constexpr Rating kNormal[] = {{"Perfect", 0}, {"Awesome", 1}, {"Awful", 2}, {"Terrible", 3}};
-constexpr Rating kHard[] = {{"Perfect", 0}, {"Bad", 1}, {"Awful", 2}, {"Terrible", 3}};
-
-template <std::size_t N>
-const char* rating_word(const Rating (&table)[N], int wrong) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (table[i].wrong == wrong || i + 1 == N) return table[i].word;
-  return "";
-}
 
 // An ingredient's name inside a sentence: "Wrong drink: cup sake".
 std::string in_sentence(std::string name) {
@@ -210,18 +193,10 @@ std::string PlayerManager::display_accuracy_per_order() const {
   if (result.empty()) return "100% Perfect";
   const int wrong = static_cast<int>(std::count(result.begin(), result.end(), false));
   const Globals& g = globals();
-  const std::string& mode = g.difficulty.as_text();
-  const char* word;
-  if (mode == "easy")
-    word = rating_word(kEasy, wrong);
-  else if (mode == "normal")
-    word = rating_word(kNormal, wrong);
-  else if (mode == "hard")
-    word = rating_word(kHard, wrong);
-  else  // no difficulty set up: the words of the tolerance in force
-    word = g.number_of_mistake_per_order >= 2   ? rating_word(kEasy, wrong)
-           : g.number_of_mistake_per_order == 1 ? rating_word(kNormal, wrong)
-                                                : rating_word(kHard, wrong);
+  const difficulties::Difficulty* d = difficulties::find(g.difficulty.as_text());
+  // No difficulty set up: the words of the tolerance in force.
+  if (!d) d = &difficulties::for_tolerance(g.number_of_mistake_per_order);
+  const char* word = d->rating(wrong);
   const double percent = check_order_accuracy(result).as_real();
   return std::to_string(static_cast<int64_t>(percent)) + "% " + word;
 }

@@ -1,7 +1,18 @@
 #include "game/Registry.h"
 
 #include "game/Menu.h"
-#include "game/ShopScenes.h"
+#include "game/Character.h"
+#include "game/CondimentButton.h"
+#include "game/DragNDropPanel.h"
+#include "game/DragPreview.h"
+#include "game/DrinkButton.h"
+#include "game/IngredientButton.h"
+#include "game/LevelSignage.h"
+#include "game/Map.h"
+#include "game/SauceButton.h"
+#include "game/SpeechBox.h"
+#include "game/TableContent/TableContent.h"
+#include "game/figures/CustomerFigure.h"
 #include "game/SimpleWalkthrough.h"
 #include "game/Tutorial.h"
 #include "game/debug/Debug.h"
@@ -35,7 +46,19 @@ namespace game {
 void register_all(fw::SceneRegistry& registry) {
   SkinGallery::register_in(registry);
   register_order_scenes(registry);
-  register_shop_scenes(registry);
+  // The shop screen and the elements it is made of.
+  register_customer_figures(registry);
+  registry.add(Character::kId, Character::build_scene);
+  registry.add(LevelSignage::kId, LevelSignage::build_scene);
+  registry.add(SpeechBox::kId, SpeechBox::build_scene);
+  registry.add(IngredientButton::kId, IngredientButton::build_scene);
+  registry.add(CondimentButton::kId, CondimentButton::build_scene);
+  registry.add(SauceButton::kId, SauceButton::build_scene);
+  registry.add(DrinkButton::kId, DrinkButton::build_scene);
+  registry.add(Noodle::kId, Noodle::build_scene);
+  registry.add(DragPreview::kId, DragPreview::build_scene);
+  registry.add(TableContent::kId, TableContent::build_scene);
+  Map::register_in(registry);
   ShopDemo::register_in(registry);
   TeachDemo::register_in(registry);
   PanelDemo::register_in(registry);

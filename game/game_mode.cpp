@@ -9,6 +9,7 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/Theme.h"
+#include "game/Difficulties.h"
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/ui/DialogLook.h"
@@ -42,13 +43,13 @@ void style_mode_button(fw::Button& b) {
 }  // namespace
 
 const std::vector<game_mode::Mode>& game_mode::modes() {
-  static const std::vector<Mode> table = {
-      {"tutorial", "Tutorial", "How to play the game."},
-      {"easy", "Easy", "Customers are usually patient and can overlook up to two mistakes in their orders."},
-      {"normal", "Normal",
-       "Customers are typically willing to wait, and one mistake in their order is acceptable."},
-      {"hard", "Hard", "Customers are in a hurry, so mistakes are not acceptable."},
-  };
+  // The slide tutorial first, then the difficulties from the most forgiving.
+  static const std::vector<Mode> table = [] {
+    std::vector<Mode> t{{"tutorial", "Tutorial", "How to play the game."}};
+    for (const difficulties::Difficulty& d : difficulties::all())
+      t.push_back({d.key, d.caption, d.description});
+    return t;
+  }();
   return table;
 }
 

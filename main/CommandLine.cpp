@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/Difficulties.h"
+
 namespace game {
 
 namespace {
@@ -59,8 +61,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
       c.scene = *v;
     } else if (a == "--difficulty") {
       auto v = value("LEVEL");
-      if (!v || (*v != "easy" && *v != "normal" && *v != "hard"))
-        return fail("--difficulty needs easy, normal or hard");
+      if (!v || !difficulties::find(*v)) return fail("--difficulty needs " + difficulties::keys_in_words());
       c.difficulty = *v;
     } else if (a == "--frames") {
       auto v = value("N");
@@ -100,7 +101,9 @@ std::string CommandLine::usage(const std::string& program) {
          "                          (default: $RAMEN_COUNTER_DATA_DIR, else ~/.local/share/ramen-counter)\n"
          "  --developer             developer tools (overlay, debug log)\n"
          "  --scene ID              start at the screen ID (developer use)\n"
-         "  --difficulty LEVEL      start a fresh play-through: easy, normal or hard\n"
+         "  --difficulty LEVEL      start a fresh play-through: " +
+         difficulties::keys_in_words() +
+         "\n"
          "  --frames N              run N frames, then quit\n"
          "  --screenshot-at N FILE  write the picture after frame N to FILE (PNG)\n"
          "  --version               print the version and quit\n"

@@ -19,7 +19,7 @@ struct CommandLine {
   std::optional<std::string> data_dir;    // --data-dir DIR
   bool developer = false;                 // --developer
   std::optional<std::string> scene;       // --scene ID
-  std::optional<std::string> difficulty;  // --difficulty easy|normal|hard: a fresh play-through
+  std::optional<std::string> difficulty;  // --difficulty KEY (game/Difficulties.h): a fresh play-through
   std::uint64_t frames = 0;               // --frames N; 0 = run until quit
   std::uint64_t screenshot_frame = 0;     // --screenshot-at N FILE
   std::optional<std::string> screenshot_file;

@@ -23,6 +23,7 @@
 #include "framework/render/OffscreenRenderer.h"
 #include "framework/render/SdlCanvas.h"
 #include "framework/render/TreeRenderer.h"
+#include "framework/scene/CanvasItem.h"
 
 namespace fw {
 
@@ -305,6 +306,7 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
 }
 
 bool WindowedBackend::pump_events(App& app) {
+  frame_began_ = SDL_GetPerformanceCounter();
   SDL_Event e;
   bool keep_going = true;
   while (SDL_PollEvent(&e)) {
@@ -342,22 +344,52 @@ void WindowedBackend::present(SceneTree& tree) {
   TreeRenderer::render(tree.root(), list_);
   if (!force_redraw_ && list_ == last_) {
     ++skipped_;
-    return;
+  } else {
+    const bool whole = force_redraw_;
+    force_redraw_ = false;
+    if (kind_ == RendererKind::Software)
+      draw_software(whole);
+    else
+      draw_accelerated();
+    std::swap(list_, last_);
   }
-  const bool whole = force_redraw_;
-  force_redraw_ = false;
-  if (kind_ == RendererKind::Software)
-    draw_software(whole);
-  else
-    draw_accelerated();
-  std::swap(list_, last_);
+  warm_upcoming();
 }
 
 void WindowedBackend::prepare(Node& screen) {
   if (!renderer_ || !canvas_) return;
-  DisplayList list;
-  TreeRenderer::render(&screen, list);
-  canvas_->prefetch(list);
+  upcoming_.clear();
+  // What fades in as the screen starts is made ahead at full alpha: its faded copies are then
+  // made from that one.
+  TreeRenderer::render(&screen, upcoming_, true);
+  canvas_->prefetch(upcoming_);
+  // Then, on a second worker, the images of every item, shown or not: what is hidden or clear
+  // at first appears in the screen's first frames (a veil fading in, a state an element
+  // takes as it enters the tree). Those asked for already are not asked for again.
+  DisplayList every;
+  std::vector<Node*> pending{&screen};
+  while (!pending.empty()) {
+    Node* n = pending.back();
+    pending.pop_back();
+    if (auto* item = kind_cast<CanvasItem>(n)) item->draw(every);
+    for (std::size_t i = n->child_count(); i-- > 0;) pending.push_back(n->child(i));
+  }
+  canvas_->prefetch(every);
+  // Its text and stretched copies are made a slice at a time after the frames meanwhile.
+  upcoming_at_ = 0;
+  upcoming_frames_ = kind_ == RendererKind::Software ? static_cast<long>(SdlCanvas::kWarmHoldFrames) / 2 : 0;
+}
+
+void WindowedBackend::warm_upcoming() {
+  if (upcoming_frames_ <= 0 || !canvas_) return;
+  --upcoming_frames_;
+  // Up to a point of the frame, counted from its start, so a frame that cost more makes less.
+  const Uint64 stop = frame_began_ + static_cast<Uint64>(kWarmUntilSeconds * perf_freq_);
+  if (SDL_GetPerformanceCounter() >= stop) return;
+  upcoming_at_ = canvas_->warm(
+      upcoming_, output_box_.view(), upcoming_at_, [stop] { return SDL_GetPerformanceCounter() >= stop; },
+      kWarmPixelsPerFrame);
+  if (upcoming_at_ >= upcoming_.size()) upcoming_frames_ = 0;
 }
 
 void WindowedBackend::draw_accelerated() {

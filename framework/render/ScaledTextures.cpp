@@ -107,6 +107,11 @@ void ScaledTextures::touch(const Key& key) {
   if (auto it = copies_.find(key); it != copies_.end()) it->second.last_use = frame_;
 }
 
+void ScaledTextures::hold(const Key& key, std::uint64_t frames) {
+  if (auto it = copies_.find(key); it != copies_.end())
+    it->second.hold_until = std::max(it->second.hold_until, frame_ + frames);
+}
+
 template <typename Fill>
 ScaledTextures::Copy ScaledTextures::make(const Key& key, Fill fill) {
   SDL_Texture* t =
@@ -146,11 +151,16 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
 }
 
 void ScaledTextures::trim() {
+  if (bytes_ <= budget_) return;
+  // Held copies are outside the budget.
+  std::int64_t held = 0;
+  for (const auto& [key, e] : copies_)
+    if (e.held(frame_)) held += e.bytes;
   // Over budget: the least recently used go, never one drawn this frame.
-  while (bytes_ > budget_) {
+  while (bytes_ - held > budget_) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it)
-      if (it->second.last_use != frame_ &&
+      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     if (oldest == copies_.end()) break;
@@ -164,17 +174,20 @@ void ScaledTextures::clear() {
 
 void ScaledTextures::limit_sizes(const Key& key) {
   // As for the tints: a scan of all copies, only when a copy is made.
+  const std::int64_t adding = static_cast<std::int64_t>(key.w) * key.h * 4;
   for (;;) {
     int sizes = 0;
+    std::int64_t bytes = adding;
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
       if (!it->first.same_image(key) || (it->first.w == key.w && it->first.h == key.h)) continue;
       ++sizes;
-      if (it->second.last_use != frame_ &&
+      bytes += it->second.bytes;
+      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     }
-    if (sizes < kSizesKept || oldest == copies_.end()) return;
+    if (sizes < kSizesKept || bytes <= kSizeBytesKept || oldest == copies_.end()) return;
     drop(oldest);
   }
 }
@@ -187,7 +200,7 @@ void ScaledTextures::limit_tints(const Key& key) {
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
       if (it->first.tint == kUntinted || !it->first.same_plain(key)) continue;
       ++tinted;
-      if (it->second.last_use != frame_ &&
+      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     }
@@ -287,7 +300,7 @@ void ScaledTextures::end_frame() {
   if (frame_ % 30 != 0) return;
   for (auto it = copies_.begin(); it != copies_.end();) {
     auto next = std::next(it);
-    if (frame_ - it->second.last_use > kKeepFrames) drop(it);
+    if (frame_ - it->second.last_use > kKeepFrames && !it->second.held(frame_)) drop(it);
     it = next;
   }
 }

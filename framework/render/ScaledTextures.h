@@ -9,7 +9,9 @@
 // image is about eight times slower than a plain one (10 against 1.4 ns a pixel). Such a copy
 // is made from the plain stretched one, and an image keeps only a few of them, so one fading
 // in and out makes one copy a frame rather than piling them up. The same holds for sizes: an
-// image that grows and shrinks (a customer breathing) keeps only its last few.
+// image that grows and shrinks keeps only its last few, as many as fit in a small allowance,
+// so a customer breathing, whose few sizes come round again every breath, is drawn from the
+// copies kept, while one that grows on and on (a pop) leaves little behind.
 //
 // Copies are keyed by the source's identity, the part of it, the size, the flip and the tint;
 // a copy not drawn for a few seconds is dropped, and the least recently drawn go first when the
@@ -55,8 +57,11 @@ class ScaledTextures {
   static constexpr int kTintsKept = 4;
   // Sizes kept of one image (part and flip), plain or tinted: one that grows or shrinks from
   // frame to frame (a breath, a pop), fading or not, makes a copy a frame, and the sizes it left
-  // behind would fill the budget. The tints at one size are bounded by `kTintsKept`.
+  // behind would fill the budget. It keeps `kSizesKept` sizes, and more while all of them
+  // together hold no more than `kSizeBytesKept` (the sizes of a breathing figure's parts on a
+  // 1920x1080 output). The tints at one size are bounded by `kTintsKept`.
   static constexpr int kSizesKept = 2;
+  static constexpr std::int64_t kSizeBytesKept = 2ll << 20;
   struct Copy {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every pixel's alpha is 255
@@ -89,6 +94,10 @@ class ScaledTextures {
   void end_copy(PendingCopy& copy);
   // Keeps the copy for `key` (if any) alive this frame without drawing it.
   void touch(const Key& key);
+  // Keeps the copy for `key` (if any) for the next `frames` frames, drawn or not, outside the
+  // budget: a copy made ahead for a screen about to be shown (`SdlCanvas::warm`) is still
+  // there when that screen is first drawn, whatever the screen shown meanwhile draws.
+  void hold(const Key& key, std::uint64_t frames);
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
   // under the budget.
@@ -122,6 +131,8 @@ class ScaledTextures {
     Copy copy;
     std::int64_t bytes = 0;
     std::uint64_t last_use = 0;
+    std::uint64_t hold_until = 0;  // not dropped before this frame (see `hold`)
+    bool held(std::uint64_t frame) const { return hold_until >= frame; }
   };
   using Map = std::unordered_map<Key, Entry, KeyHash>;
   void drop(Map::iterator it);
@@ -134,7 +145,8 @@ class ScaledTextures {
   // Drops the least recently used tinted copies of `key`'s plain copy beyond `kTintsKept - 1`.
   void limit_tints(const Key& key);
   // Drops the least recently used copies of `key`'s image (`Key::same_image`) at other sizes
-  // than `key`'s beyond `kSizesKept - 1`, so the new one makes `kSizesKept`.
+  // than `key`'s while, with the new one, there are more than `kSizesKept` of them holding
+  // more than `kSizeBytesKept`.
   void limit_sizes(const Key& key);
 
   SDL_Renderer* renderer_;

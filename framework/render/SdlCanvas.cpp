@@ -16,6 +16,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Half the width of the feathered rim, in output pixels.
 constexpr double kFeather = 0.5;
+// SDL's software renderer overflows once eight times a textured triangle's area (in pixels)
+// times its texel coordinates passes 2^31. The pieces of a textured quad are parallelograms
+// with sides of at most sqrt(kTriangleProduct / texels) pixels, so that product stays within
+// 4 * kTriangleProduct, a quarter of the limit.
+constexpr double kTriangleProduct = static_cast<double>(1u << 27);
+// Pieces along one side of a textured quad, at most.
+constexpr int kMaxPieces = 64;
 
 Uint8 to_byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
@@ -73,6 +80,48 @@ void vertex_normals(const std::vector<Vec2>& pts, std::vector<Vec2>& normals) {
 }
 
 PixelBox box_of(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+
+// Texels of transparent margin kept around an image's content, so the filter that stretches it
+// still fades its edges into the transparent texels beyond them.
+constexpr int kContentMargin = 2;
+
+// The smallest rectangle of a 32-bit ARGB surface holding every pixel whose alpha is not zero,
+// grown by `margin` on each side within the surface; empty when every pixel is transparent.
+// Each side is found scanning inwards, stopping at the first such pixel.
+SDL_Rect content_rect(const SDL_Surface* s, int margin) {
+  const auto* base = static_cast<const std::uint8_t*>(s->pixels);
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch);
+  };
+  auto row_empty = [&](int y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < s->w; ++x)
+      if (r[x] >> 24) return false;
+    return true;
+  };
+  int top = 0;
+  while (top < s->h && row_empty(top)) ++top;
+  if (top == s->h) return {0, 0, 0, 0};
+  int bottom = s->h - 1;
+  while (row_empty(bottom)) --bottom;
+  int left = s->w, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < left; ++x)
+      if (r[x] >> 24) {
+        left = x;
+        break;
+      }
+    for (int x = s->w - 1; x > right; --x)
+      if (r[x] >> 24) {
+        right = x;
+        break;
+      }
+  }
+  const int x0 = std::max(0, left - margin), y0 = std::max(0, top - margin);
+  const int x1 = std::min(s->w, right + 1 + margin), y1 = std::min(s->h, bottom + 1 + margin);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
@@ -169,11 +218,35 @@ void SdlCanvas::prefetch(const DisplayList& list) {
   textures_.prefetch(paths);
 }
 
+std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, std::size_t first,
+                            const std::function<bool()>& out_of_time, std::int64_t max_pixels) {
+  if (!software_) return list.size();
+  warm_pixels_ = 0;
+  warm_pixel_allowance_ = max_pixels;
+  const Transform2D keep_view = view_;
+  view_ = view;
+  clips_.clear();
+  base_clips_ = 0;
+  warming_ = true;
+  std::size_t i = first;
+  for (; i < list.size() && !out_of_time(); ++i) {
+    warm_blocked_ = false;
+    list.replay_command(i, *this);
+    if (warm_blocked_) break;
+  }
+  warming_ = false;
+  clips_.clear();
+  verts_.clear();
+  indices_.clear();
+  transform_ = {};
+  modulate_ = {};
+  view_ = keep_view;
+  return i;
+}
+
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
-  // Probing needs only the images' sizes: they are decoded after it, with the copies it found
-  // missing made on the same threads (`make_ready`).
-  if (!software_) preload(list);
+  preload(list);
   wishes_.clear();
   const Transform2D keep_view = view_;
   view_ = view;
@@ -206,17 +279,13 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
-  if (software_) make_ready(list);
+  if (!wishes_.empty()) make_copies(list);
 }
 
-void SdlCanvas::make_ready(const DisplayList& list) {
+void SdlCanvas::make_copies(const DisplayList& list) {
   static thread_local std::vector<const std::string*> paths;
   paths.clear();
   list.texture_paths(paths);
-  if (wishes_.empty()) {
-    textures_.preload(paths);
-    return;
-  }
   // The copies each image is to give, once.
   std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
   std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
@@ -270,7 +339,7 @@ void SdlCanvas::flush(SDL_Texture* texture, std::uint64_t id) {
       touch_box({static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
                  static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1});
       probe_hash_.add('G');
-      probe_hash_.add(id);
+      probe_hash_.add(texture ? id : 0);
       probe_hash_.bytes(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
       probe_hash_.bytes(indices_.data(), indices_.size() * sizeof(int));
     }
@@ -278,7 +347,7 @@ void SdlCanvas::flush(SDL_Texture* texture, std::uint64_t id) {
     indices_.clear();
     return;
   }
-  if (!indices_.empty())
+  if (!indices_.empty() && !warming_)
     SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   verts_.clear();
@@ -351,6 +420,7 @@ void SdlCanvas::solid_rect(const SDL_Rect& r, SDL_Color c) {
     probe_hash_.add(c);
     return;
   }
+  if (warming_) return;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   // An opaque fill needs no blending; the software renderer then copies instead of mixing
   // every pixel, which is most of the cost of a frame.
@@ -634,24 +704,46 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
       SDL_RenderCopyF(renderer_, texture, &sr, &dst);
     return;
   }
-  // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
-  // renderer ignores a texture's colour mod when it draws triangles. An image of the cache is
-  // probed by its identity, without its pixels.
-  const bool by_identity = probing_ && source.path;
-  SDL_Texture* texture = by_identity ? nullptr : texture_of(source);
-  if (!texture && !by_identity) return;
+  // Rotated or skewed: textured triangles. The tint rides on the vertex colours: SDL's software
+  // renderer ignores a texture's colour mod when it draws triangles. Nothing of it is kept to
+  // be made ahead.
+  if (warming_) return;
+  SDL_Texture* texture = texture_of(source);
+  if (!texture) return;
   const SDL_Color corner_colour = mod;
-  const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
-  const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
-  const Vec2 corners[4] = {
-      dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
-  const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) {
-    SDL_Vertex v = vertex(t.apply(corners[i]), corner_colour);
-    v.tex_coord = {static_cast<float>(us[i]), static_cast<float>(vs[i])};
-    verts_.push_back(v);
+  double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
+  double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
+  int cols = 1, rows = 1;
+  if (software_) {
+    // That renderer reads, at each corner, the texel at the corner's coordinate times the size,
+    // unclamped: at the far edges that is the texel past the part, and past the end of the
+    // pixels for a whole image. Its corners are the edge texels' centres instead.
+    const double half_u = 0.5 / source.width, half_v = 0.5 / source.height;
+    u0 += half_u, u1 -= half_u, v0 += half_v, v1 -= half_v;
+    // It also finds each pixel's texel from the triangle's area times the corners' texel
+    // coordinates in 32-bit arithmetic, which overflows (and reads far outside the texture) on a
+    // large triangle: the quad is cut into pieces whose triangles keep that product in range.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const double side = std::sqrt(kTriangleProduct / std::max({tw, th, 1}));
+    const double across = t.apply_vector({dest.size.x, 0}).length(),
+                 down = t.apply_vector({0, dest.size.y}).length();
+    cols = std::clamp(static_cast<int>(std::ceil(across / side)), 1, kMaxPieces);
+    rows = std::clamp(static_cast<int>(std::ceil(down / side)), 1, kMaxPieces);
   }
-  indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  const int base = static_cast<int>(verts_.size());
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= cols; ++i) {
+      const double fx = static_cast<double>(i) / cols, fy = static_cast<double>(j) / rows;
+      SDL_Vertex v = vertex(t.apply(dest.position + Vec2(dest.size.x * fx, dest.size.y * fy)), corner_colour);
+      v.tex_coord = {static_cast<float>(u0 + (u1 - u0) * fx), static_cast<float>(v0 + (v1 - v0) * fy)};
+      verts_.push_back(v);
+    }
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      const int a = base + j * (cols + 1) + i, b = a + 1, c = a + cols + 2, d = a + cols + 1;
+      indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    }
   if (probing_) {
     probe_hash_.add(mod);
     flush(texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(texture));
@@ -663,8 +755,38 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   flush(texture, source.id);
 }
 
-void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part,
-                            SDL_Color mod) {
+const SDL_Rect* SdlCanvas::content_of(const Source& source) {
+  if (!source.path || source.opaque || source.id == 0) return nullptr;
+  if (auto it = content_.find(source.id); it != content_.end()) return &it->second;
+  SDL_Texture* texture = textures_.texture(*source.path);
+  SDL_Surface* pixels = nullptr;
+  if (!texture || SDL_LockTextureToSurface(texture, nullptr, &pixels) != 0 || !pixels) return nullptr;
+  const SDL_Rect r = pixels->format->BytesPerPixel == 4 && pixels->format->Amask == 0xFF000000u
+                         ? content_rect(pixels, kContentMargin)
+                         : SDL_Rect{0, 0, pixels->w, pixels->h};
+  SDL_UnlockTexture(texture);
+  return &content_.emplace(source.id, r).first->second;
+}
+
+void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& part, SDL_Color mod) {
+  SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
+              static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
+  if (sr.w <= 0 || sr.h <= 0) return;
+  // Only the part with content is drawn, where it lands between `a` and `b` (an edge that is
+  // not cut keeps its place exactly, so images side by side still meet).
+  if (const SDL_Rect* content = content_of(source)) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&sr, content, &inside)) return;  // nothing but transparent pixels
+    const Vec2 from = a, to = b;
+    const auto at = [](double p0, double p1, int start, int length, int texel) {
+      return p0 + (p1 - p0) * (texel - start) / length;
+    };
+    if (inside.x != sr.x) a.x = at(from.x, to.x, sr.x, sr.w, inside.x);
+    if (inside.x + inside.w != sr.x + sr.w) b.x = at(from.x, to.x, sr.x, sr.w, inside.x + inside.w);
+    if (inside.y != sr.y) a.y = at(from.y, to.y, sr.y, sr.h, inside.y);
+    if (inside.y + inside.h != sr.y + sr.h) b.y = at(from.y, to.y, sr.y, sr.h, inside.y + inside.h);
+    sr = inside;
+  }
   // Both edges rounded, so images side by side meet without a gap or an overlap.
   const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))),
             x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
@@ -672,9 +794,6 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
             y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
   if (x1 <= x0 || y1 <= y0) return;
   const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Rect sr{static_cast<int>(part.position.x), static_cast<int>(part.position.y),
-                    static_cast<int>(part.size.x), static_cast<int>(part.size.y)};
-  if (sr.w <= 0 || sr.h <= 0) return;
   const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
   // Straight from the texture when nothing is stretched, mirrored or tinted; otherwise from a
   // copy made so (SDL's own stretching and tinting are many times slower).
@@ -693,7 +812,7 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
     probe_hash_.add(flip);
     probe_hash_.add(mod);
     // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
-    // the drawing will need (a tinted one is made from it) is made ahead, with the image.
+    // the drawing will need (a tinted one is made from it) is made ahead, with the others.
     if (!direct && source.path && !source.make_pixels) {
       ScaledTextures::Key plain = key;
       plain.tint = ScaledTextures::kUntinted;
@@ -702,6 +821,21 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
         wishes_.push_back({source.path, plain, source.nearest});
     }
     return;
+  }
+  if (warming_) {
+    // Drawn straight from the image: nothing to make ahead.
+    if (direct) return;
+    if (scaled_.has(key)) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
+    // A large copy waits for a call of its own once this one has made something.
+    const std::int64_t pixels = static_cast<std::int64_t>(dst.w) * dst.h;
+    if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+      warm_blocked_ = true;
+      return;
+    }
+    warm_pixels_ += pixels;
   }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
@@ -730,6 +864,10 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
       SDL_UnlockTexture(pixel_source);
     else if (pixels)
       SDL_FreeSurface(pixels);
+    if (warming_) {
+      scaled_.hold(key, kWarmHoldFrames);
+      return;
+    }
     if (copy.texture) {
       texture = copy.texture;
       opaque = copy.opaque;
@@ -752,8 +890,17 @@ void SdlCanvas::blit_pixels(const Source& source, const Vec2& a, const Vec2& b, 
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
-  // Probing needs what the image is, not its pixels.
-  const TextureCache::Entry& e = probing_ ? textures_.describe(resource_path) : textures_.get(resource_path);
+  // What an image is (its size) comes with its pixels: one still being decoded is waited for.
+  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
+  // (what a worker cannot decode is read here, as drawing would).
+  if (warming_ && !textures_.ready(resource_path)) {
+    textures_.prefetch({&resource_path});
+    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+      warm_blocked_ = true;
+      return;
+    }
+  }
+  const TextureCache::Entry& e = textures_.get(resource_path);
   Source source{e.texture, e.width, e.height, e.id, e.stand_in, e.opaque, {}};
   if (!e.stand_in) source.path = &resource_path;
   // The stand-in tile has its own size: a region of the missing image means nothing for it.
@@ -860,7 +1007,7 @@ void SdlCanvas::draw_text(const std::string& utf8, Vec2 pos, const TextStyle& st
 }
 
 void SdlCanvas::apply_clip() {
-  if (probing_) return;
+  if (probing_ || warming_) return;
   if (clips_.empty())
     SDL_RenderSetClipRect(renderer_, nullptr);
   else

@@ -5,13 +5,17 @@
 //
 // On SDL's software renderer images are drawn one to one from copies stretched to the size
 // they are drawn at (`ScaledTextures`), opaque ones without blending, and rectangles land on
-// whole pixels. Drawing there is then exact under any clip, so a frame may redraw only a
-// region of an output that keeps its pixels (`begin_region`); `probe` tells, without drawing,
-// which pixels each command of a display list touches and exactly what it sends to SDL.
+// whole pixels. The wholly transparent margins of an image (a figure drawn in a frame larger
+// than itself) are left out: neither stretched nor blended, nor counted as touched. Drawing there is then
+// exact under any clip, so a frame may redraw only a region of an output that keeps its pixels
+// (`begin_region`); `probe` tells, without drawing, which pixels each command of a display list touches and
+// exactly what it sends to SDL.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -61,9 +65,10 @@ class SdlCanvas : public Canvas {
   void end_frame();
 
   // One footprint per command of `list` drawn under `view`, appended to `out`: the pixels it
-  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing; text is
-  // rasterised as drawing would, and the images are decoded, with the stretched copies the
-  // drawing will need, at the end on several threads. Between frames only.
+  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing; images
+  // and text are loaded and rasterised as drawing would (the images decoded several at once),
+  // and the stretched copies the drawing will need are made, several at once, at the end.
+  // Between frames only.
   // With `previous` (a list probed under the same view, and its footprints), a command the
   // same as the one at its place there, under the same clips, keeps its footprint unprobed.
   void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
@@ -74,6 +79,17 @@ class SdlCanvas : public Canvas {
   void preload(const DisplayList& list);
   // Starts decoding those images in the background (TextureCache::prefetch).
   void prefetch(const DisplayList& list);
+  // Makes ahead, without drawing, what the commands of `list` from `first` on need on the
+  // software renderer when they are drawn under `view`: their text lines and stretched or
+  // tinted copies, held for `kWarmHoldFrames` frames (the screen they belong to is shown
+  // within that time). Goes command by command until `out_of_time()` says so, until one
+  // needs an image whose pixels are not at hand (it is then decoded ahead on a worker), or
+  // until the next copy would take the copies made past `max_pixels` (the first copy of a call
+  // is always made: a copy cannot be made in parts). Returns the command to go on from the
+  // next time; `list.size()` once all are made. Between frames only.
+  std::size_t warm(const DisplayList& list, const Transform2D& view, std::size_t first,
+                   const std::function<bool()>& out_of_time, std::int64_t max_pixels = INT64_MAX);
+  static constexpr std::uint64_t kWarmHoldFrames = TextureCache::kPrefetchHoldFrames;
 
   void fill_rect(const Rect2& rect, const Color& color) override;
   void fill_rounded_rect(const Rect2& rect, double radius, const Color& color) override;
@@ -88,8 +104,8 @@ class SdlCanvas : public Canvas {
   void pop_clip() override;
 
  private:
-  // The images of `list` decoded and the copies `wishes_` asks for made (software renderer).
-  void make_ready(const DisplayList& list);
+  // The copies `wishes_` asks for, made from the images of `list` on several threads.
+  void make_copies(const DisplayList& list);
   // Item transform composed with the view: local coordinates to output pixels.
   Transform2D full() const { return view_ * transform_; }
   SDL_Color to_sdl(const Color& c) const;
@@ -136,7 +152,12 @@ class SdlCanvas : public Canvas {
   // Draws `source` (its part `src`, in texels) into the local rectangle `dest`.
   void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
   // The upright case on the software renderer: one to one into whole pixels.
-  void blit_pixels(const Source& source, const Vec2& a, const Vec2& b, const Rect2& part, SDL_Color mod);
+  void blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& part, SDL_Color mod);
+  // The part of an image of the texture cache holding every pixel that is not wholly
+  // transparent, with a margin for the filter (texels; empty when it is all transparent), or
+  // null when that is the whole image or cannot be told. Found once per image identity, from
+  // its pixels, the first time it is drawn or probed.
+  const SDL_Rect* content_of(const Source& source);
   void apply_clip();
   // The bounds under `view` in output pixels (edges rounded as rectangles round them).
   std::optional<SDL_Rect> bounds_px(const Transform2D& view) const;
@@ -149,11 +170,17 @@ class SdlCanvas : public Canvas {
   TextureCache textures_;
   TextCache text_;
   ScaledTextures scaled_;
+  std::unordered_map<std::uint64_t, SDL_Rect> content_;
   Transform2D view_;
   std::optional<Rect2> bounds_;
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
+  // While warming (see `warm`): nothing is sent to SDL; `warm_blocked_` is set by a command
+  // that needs pixels still being decoded.
+  bool warming_ = false;
+  bool warm_blocked_ = false;
+  std::int64_t warm_pixels_ = 0, warm_pixel_allowance_ = 0;  // made by this call, and its limit
   std::size_t reused_ = 0;
   // Plain copies a probe found missing: the image (a path of the probed list) and the copy.
   struct Wish {

@@ -285,6 +285,18 @@ SDL_Texture* TextureCache::texture(const std::string& resource_path) {
   return e.texture;
 }
 
+bool TextureCache::ready(const std::string& resource_path) const {
+  if (auto job = prefetching_.find(resource_path); job != prefetching_.end())
+    return job->second->state.load(std::memory_order_acquire) == 2;
+  auto it = images_.find(resource_path);
+  return it != images_.end() && (it->second.texture || it->second.stand_in);
+}
+
+bool TextureCache::decoding(const std::string& resource_path) const {
+  auto job = prefetching_.find(resource_path);
+  return job != prefetching_.end() && job->second->state.load(std::memory_order_acquire) != 2;
+}
+
 void TextureCache::touch(const std::string& resource_path) {
   if (auto it = images_.find(resource_path); it != images_.end() && it->second.texture)
     it->second.last_use = frame_;
@@ -304,21 +316,6 @@ struct TextureCache::Decoded {
   SDL_Surface* view = nullptr;  // the pixels as a surface, for `then`
   AfterDecode::result_type then;
 };
-
-const TextureCache::Entry& TextureCache::describe(const std::string& resource_path) {
-  forget_rewritten();
-  if (!prefetching_.empty()) adopt_pending(resource_path);
-  if (auto it = images_.find(resource_path); it != images_.end()) return it->second;
-  PngHeader header;
-  if (resource_path.empty() || !read_png_header(Resources::resolve(resource_path).string(), header))
-    return get(resource_path);
-  Entry e;
-  e.id = identity_of(resource_path);
-  e.width = header.width;
-  e.height = header.height;
-  PerfCounters::add_resources(1);
-  return images_.emplace(resource_path, e).first->second;
-}
 
 void TextureCache::preload(const std::vector<const std::string*>& paths, const AfterDecode& after) {
   forget_rewritten();
@@ -423,8 +420,8 @@ void TextureCache::preload(const std::vector<const std::string*>& paths, const A
     auto it = images_.find(*d.path);
     if (!d.ok) {
       if (d.texture) SDL_DestroyTexture(d.texture);
-      // Left to `get`, which tries SDL_image and reports what is missing; an image only
-      // described so far is settled now, before it is drawn.
+      // Left to `get`, which tries SDL_image and reports what is missing; an image whose
+      // pixels were let go is settled now, before it is drawn.
       if (it != images_.end()) texture(*d.path);
       continue;
     }
@@ -557,8 +554,13 @@ std::size_t TextureCache::resident_count() const {
 void TextureCache::end_frame() {
   if (!prefetching_.empty() || !prefetchers_.empty()) adopt_finished();
   // Over the budget: the least recently used go first, never one used this frame nor one held
-  // for the screen that prefetched it.
-  while (bytes_ > budget_) {
+  // for the screen that prefetched it. The held ones are outside the budget while they are
+  // held: a screen decoded ahead for the next one does not push out the pixels of the screen
+  // still shown, which would then be decoded again in the middle of its fade.
+  std::int64_t held = 0;
+  for (const auto& [path, e] : images_)
+    if (e.texture && !e.stand_in && e.hold_until >= frame_) held += bytes_of(e);
+  while (bytes_ - held > budget_) {
     Entry* oldest = nullptr;
     for (auto& [path, e] : images_)
       if (e.texture && !e.stand_in && e.last_use != frame_ && e.hold_until < frame_ &&

@@ -55,10 +55,6 @@ class TextureCache {
   SDL_Texture* texture(const std::string& resource_path);
   // Keeps the image's pixels this frame, if it has them, without loading anything.
   void touch(const std::string& resource_path);
-  // What the image of `resource_path` is, without decoding it when it has no pixels yet: a PNG
-  // file is known by its header until `preload` or `texture` decodes it. Anything else is
-  // loaded as `get` loads it.
-  const Entry& describe(const std::string& resource_path);
   // Work to be done with an image's pixels on the thread that decoded them: made here for the
   // image of the path given, then called there with its pixels (a 32-bit ARGB surface, to be
   // read only), or with null when it could not be decoded. Software renderer only.
@@ -74,6 +70,12 @@ class TextureCache {
   void prefetch(const std::vector<const std::string*>& paths);
   // Images asked for by `prefetch` and not yet in the cache.
   std::size_t prefetch_pending() const { return prefetching_.size(); }
+  // Whether `get` and `texture` would give the image of `resource_path` now without decoding
+  // it or waiting for a worker: its pixels are held (or it is known to be missing), or a worker
+  // has finished decoding them.
+  bool ready(const std::string& resource_path) const;
+  // Whether a worker was asked to decode the image of `resource_path` and has not finished.
+  bool decoding(const std::string& resource_path) const;
   // A one-texel-high (or wide, when `vertical`) texture of the gradient's texels, shared by
   // every gradient with the same colours.
   SDL_Texture* gradient(const GradientTexture& gradient, bool vertical);

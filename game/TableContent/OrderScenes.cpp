@@ -8,9 +8,6 @@
 #include "game/TableContent/OrderBowlPattern.h"
 #include "game/TableContent/ServingBowl.h"
 #include "game/Time.h"
-#include "game/foods/CondimentVisual.h"
-#include "game/foods/DrinkVisual.h"
-#include "game/foods/NoodleVisual.h"
 #include "game/foods/food_visual.h"
 #include "game/foods/sauce1.h"
 #include "game/ui/CondimentNotice.h"
@@ -18,10 +15,7 @@
 namespace game {
 
 void register_order_scenes(fw::SceneRegistry& registry) {
-  registry.add("game/foods/food_visual", food_visual::build_scene);
-  registry.add("game/foods/DrinkVisual", DrinkVisual::build_scene);
-  registry.add("game/foods/CondimentVisual", CondimentVisual::build_scene);
-  registry.add("game/foods/NoodleVisual", NoodleVisual::build_scene);
+  food_visual::register_in(registry);
   registry.add("game/foods/sauce1", sauce1::build_scene);
   registry.add("game/TableContent/OrderBowlPattern", OrderBowlPattern::build_scene);
   registry.add("game/TableContent/OrderArea", OrderArea::build_scene);

@@ -1,8 +1,11 @@
 #include "game/figures/CustomerFigure.h"
+#include "game/Roster.h"
 #include "game/system/Assists.h"
 #include "framework/scene/NamedChild.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/render/Sprite.h"
 #include "framework/scene/AnimationPlayer.h"
@@ -159,6 +162,21 @@ std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const F
     anim->add_animation("angry", std::move(a));
   }
   return figure;
+}
+
+void register_customer_figures(fw::SceneRegistry& registry) {
+  for (const roster::Customer& customer : roster::customers()) {
+    std::vector<std::string> added;
+    const auto add = [&](const std::string& id, int look) {
+      if (std::find(added.begin(), added.end(), id) != added.end()) return;
+      added.push_back(id);
+      const std::string name = id.substr(id.rfind('/') + 1);
+      const FigureLook figure_look{customer.parts, look};
+      registry.add(id, [name, figure_look] { return build_customer_figure(name, figure_look); });
+    };
+    add(customer.idle_scene, 0);
+    for (const roster::Stage& stage : customer.stages) add(stage.scene, stage.look);
+  }
 }
 
 }  // namespace game

@@ -37,8 +37,8 @@ struct FigureLook {
 // Builds the figure scene named `name` with the given look.
 std::unique_ptr<fw::Node> build_customer_figure(const std::string& name, const FigureLook& look);
 
-// The figure scenes of each customer, at the identifiers the visit cycle names.
-void register_marumi_figures(fw::SceneRegistry& registry);
-void register_tsubane_figures(fw::SceneRegistry& registry);
+// The figure scenes of every customer of the roster, at the identifiers it names: the figure
+// she walks in with and one per body stage (stages that share a scene register it once).
+void register_customer_figures(fw::SceneRegistry& registry);
 
 }  // namespace game

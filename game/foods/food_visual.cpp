@@ -1,8 +1,11 @@
 #include "game/foods/food_visual.h"
 #include "framework/scene/NamedChild.h"
 
+#include "framework/scene/AnimTracks.h"
 #include "framework/scene/AnimationPlayer.h"
+#include "framework/scene/SceneRegistry.h"
 #include "framework/scene/SceneTree.h"
+#include "framework/ui/Build.h"
 #include "game/IngredientsManager.h"
 
 namespace game {
@@ -38,24 +41,22 @@ void food_visual::ready() {
   if (auto* anim = fw::child<fw::AnimationPlayer>(*this, "Pop")) anim->play("pop");
 }
 
-std::unique_ptr<food_visual> food_visual::build(std::unique_ptr<food_visual> visual, fw::Vec2 size,
-                                                double pop_length) {
-  visual->set_size(size);
+std::unique_ptr<fw::Node> food_visual::build_scene(const Kind& kind) {
+  using namespace fw::build;
+  auto visual = with(std::make_unique<food_visual>(kind.name), {.size = kind.size});
   visual->set_pop(0.0);
-  auto* anim = visual->add<fw::AnimationPlayer>("Pop");
-  fw::Animation pop(pop_length);
-  food_visual* v = visual.get();
   // Lands a little too big, then settles.
-  pop.track<double>([v](const double& p) { v->set_pop(p); },
-                    {{0.0, 0.35}, {pop_length * 0.6, 1.12}, {pop_length, 1.0}}, fw::Interpolation::Linear, v);
-  pop.track<fw::Color>([v](const fw::Color& c) { v->set_modulate(c); },
-                       {{0.0, {1, 1, 1, 0}}, {pop_length * 0.4, {1, 1, 1, 1}}}, fw::Interpolation::Linear, v);
-  anim->add_animation("pop", std::move(pop));
+  const double length = kind.pop_length;
+  fw::Animation pop(length);
+  pop.track(fw::anim::property<double>(*visual, [](food_visual& v, double p) { v.set_pop(p); }),
+            {{0.0, 0.35}, {length * 0.6, 1.12}, {length, 1.0}});
+  pop.track(fw::anim::modulate(*visual), {{0.0, {1, 1, 1, 0}}, {length * 0.4, {1, 1, 1, 1}}});
+  visual->add_child(animation_player("Pop", {.animations = {{"pop", std::move(pop)}}}));
   return visual;
 }
 
-std::unique_ptr<fw::Node> food_visual::build_scene() {
-  return build(std::make_unique<food_visual>(), {96, 96}, 0.28);
+void food_visual::register_in(fw::SceneRegistry& registry) {
+  for (const Kind& kind : kKinds) registry.add(kind.id, [&kind] { return build_scene(kind); });
 }
 
 food_visual* food_visual::place(fw::SceneTree& tree, fw::Node& holder, std::string_view scene,

@@ -1,7 +1,9 @@
 // food_visual: one ingredient shown in a bowl or an order slot, a single image that pops in
-// as it lands. The drink, condiment and noodle visuals are the same element at other sizes.
+// as it lands. The drink, condiment and noodle visuals are the same element at other sizes,
+// each registered under its own identifier (kKinds).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +11,9 @@
 #include "framework/ui/TextureRect.h"
 
 namespace fw {
+class SceneRegistry;
 class SceneTree;
-}
+}  // namespace fw
 
 namespace game {
 
@@ -30,10 +33,26 @@ class food_visual : public fw::TextureRect {
 
   void ready() override;
 
-  // The element tree of a visual of `size`, with its pop animation of `pop_length` seconds.
-  static std::unique_ptr<food_visual> build(std::unique_ptr<food_visual> visual, fw::Vec2 size,
-                                            double pop_length);
-  static std::unique_ptr<fw::Node> build_scene();
+  // One kind of visual: its identifier, the element's name, its size, and how long its pop
+  // lasts.
+  struct Kind {
+    const char* id;
+    const char* name;
+    fw::Vec2 size;
+    double pop_length;
+  };
+  static constexpr std::array<Kind, 4> kKinds{{
+      {"game/foods/food_visual", "food_visual", {96, 96}, 0.28},  // a topping
+      {"game/foods/DrinkVisual", "DrinkVisual", {88, 88}, 0.3},
+      // A condiment, and the noodle on an order card.
+      {"game/foods/CondimentVisual", "CondimentVisual", {80, 80}, 0.3},
+      // The noodles served into the serving bowl, a heap that fills its middle.
+      {"game/foods/NoodleVisual", "NoodleVisual", {190, 172}, 0.3},
+  }};
+
+  // The element tree of a visual of `kind`, with its pop animation.
+  static std::unique_ptr<fw::Node> build_scene(const Kind& kind);
+  static void register_in(fw::SceneRegistry& registry);
 
   // Instances the visual scene `scene` from `tree`'s registry, showing `texture`, and adds it
   // centred in `holder` at `scale`. Null when the scene is not a visual.

@@ -16,6 +16,7 @@
 #include "framework/ui/RichTextLabel.h"
 #include "game/Globals.h"
 #include "game/PlayerManager.h"
+#include "game/Roster.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
 #include "game/ui/ElementMakers.h"
@@ -194,22 +195,14 @@ GameEnding::Summary GameEnding::summarise() {
   const Globals& g = globals();
   const PlayerManager& pm = player_manager();
   Summary s;
-  const auto& roster = g.ordered_characters_keys;
-  if (g.current_character.is_text()) {
-    auto it = std::find(roster.begin(), roster.end(), g.current_character.as_text());
-    s.customers_served = it == roster.end() ? 0 : static_cast<int>(it - roster.begin()) + 1;
-  }
+  if (g.current_character.is_text())
+    s.customers_served = roster::index_of(g.current_character.as_text()).value_or(-1) + 1;
   s.orders_judged = static_cast<int>(pm.orders_result.size());
   s.satisfied_orders = static_cast<int>(std::count(pm.orders_result.begin(), pm.orders_result.end(), true));
   const double accuracy = g.order_accuracy.is_number() ? g.order_accuracy.as_real() : 0.0;
   s.accuracy = std::to_string(static_cast<long long>(std::lround(accuracy))) + "%";
-  const std::string& stage = g.current_body_type;
-  const std::string prefix = "_body_type_";
-  int n = 0;
-  if (stage.rfind(prefix, 0) == 0 && stage.size() == prefix.size() + 1 &&
-      std::isdigit(static_cast<unsigned char>(stage.back())))
-    n = stage.back() - '0';
-  s.last_stage = "Stage " + std::to_string(n + 1) + " of 6";
+  const int stage = roster::stage_of(g.current_body_type).value_or(0);
+  s.last_stage = "Stage " + std::to_string(stage + 1) + " of " + std::to_string(roster::kStages);
   return s;
 }
 

@@ -21,14 +21,20 @@ const std::vector<Assists::Entry>& Assists::entries() {
   return list;
 }
 
-fw::Value Assists::record() const {
-  fw::Value r = fw::Value::Table{};
-  for (const Entry& e : entries()) r[e.key] = this->*e.flag;
-  return r;
+const fw::records::Layout<Assists>& Assists::record_layout() {
+  static const fw::records::Layout<Assists> layout = [] {
+    std::vector<fw::records::Field<Assists>> fields;
+    for (const Entry& e : entries())
+      fields.push_back(fw::records::member(e.key, e.flag, fw::records::is::boolean(), fw::Value(false)));
+    return fw::records::Layout<Assists>(std::move(fields));
+  }();
+  return layout;
 }
 
+fw::Value Assists::record() const { return record_layout().written(*this); }
+
 void Assists::load() {
-  for (const Entry& e : entries()) this->*e.flag = false;
+  record_layout().reset(*this);
   if (!Services::running()) return;
   const std::optional<fw::Value> r = save().load_database(kRecord);
   if (!r) return;
@@ -36,10 +42,7 @@ void Assists::load() {
     fw::log::warn("the accessibility record is not a table; every assist is off");
     return;
   }
-  for (const Entry& e : entries()) {
-    const fw::Value& v = (*r)[e.key];
-    this->*e.flag = v.is_bool() && v.as_bool();
-  }
+  record_layout().read_each(*this, *r);
 }
 
 bool Assists::store() const {

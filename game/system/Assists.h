@@ -13,6 +13,7 @@
 
 #include "framework/core/Signal.h"
 #include "framework/core/Value.h"
+#include "framework/io/RecordLayout.h"
 #include "framework/scene/Node.h"
 
 namespace game {
@@ -52,6 +53,9 @@ class Assists : public fw::Node {
   double text_scale() const { return large_text ? 1.3 : 1.0; }
   int scaled(int size) const { return static_cast<int>(size * text_scale() + 0.5); }
 
+  // The record's keys, one per entry: each a boolean, off after a reset. A key that is missing
+  // or not a boolean leaves its assist off.
+  static const fw::records::Layout<Assists>& record_layout();
   fw::Value record() const;
 
   fw::Signal<> changed;

@@ -14,7 +14,6 @@
 #include "framework/scene/CanvasItem.h"
 #include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
-#include "game/IngredientsManager.h"
 #include "game/Services.h"
 
 namespace game {
@@ -63,27 +62,7 @@ std::string Save::save_title() const {
   return mode.empty() ? stamp : mode + " " + stamp;
 }
 
-void Save::fill_save_record() {
-  const Globals& g = globals();
-  Value& d = data;
-  d["progress"] = g.get_game_data();
-  d["savetitle"] = save_title();
-  d["unclock_foods_menu"] = ingredients_manager().unclock_foods_menu;
-  d["characters"] = g.characters;
-  d["current_character"] = g.current_character;
-  d["order_time_out"] = g.order_time_out;
-  d["serving_bowl"] = g.save_serving_bowl_pattern;
-  d["bowl_pattern"] = g.save_bowl_pattern;
-  d["time"] = g.time;
-  d["difficulty"] = g.difficulty;
-  d["mood"] = g.mood();
-  d["fullscreen"] = g.full_screen;
-  d["current_body_type"] = g.current_body_type;
-  d["correct_orders"] = g.correct_orders;
-  d["notif_cond"] = g.notif_cond;
-  d["character_weight"] = g.character_weight;
-  d["order_accuracy"] = g.order_accuracy;
-}
+void Save::fill_save_record() { globals().save_record().write(globals(), data); }
 
 bool Save::write_slot(const std::string& name, bool fresh) {
   const std::string slot = name.empty() ? save_name : name;
@@ -194,8 +173,8 @@ bool Save::load_save(const std::string& name) {
   if (!record) return false;
   // A record missing a key or holding a value of the wrong type is refused whole, so the
   // game never runs on a half-loaded state.
-  if (!globals().is_loadable_game_data(*record)) {
-    fw::log::warn("save slot \"" + slot + "\" is incomplete or damaged; not loaded");
+  if (const std::string fault = globals().save_record().fault(*record); !fault.empty()) {
+    fw::log::warn("save slot \"" + slot + "\" is incomplete or damaged (" + fault + "); not loaded");
     return false;
   }
   data = std::move(*record);

@@ -8,6 +8,7 @@
 #include "framework/ui/Panel.h"
 #include "framework/ui/TextureRect.h"
 #include "framework/ui/Theme.h"
+#include "game/Roster.h"
 #include "game/ui/HouseStyle.h"
 
 namespace game {
@@ -92,10 +93,9 @@ std::string SaveEntry::contents(const Value& r) {
   std::string out;
   const Value& who = r["current_character"];
   out += who.is_text() ? who.as_text() : std::string("No customer yet");
-  const std::string& stage = r["current_body_type"].as_text();
-  const std::size_t digit = stage.find_last_not_of("0123456789");
-  if (who.is_text() && digit != std::string::npos && digit + 1 < stage.size())
-    out += "  \xC2\xB7  body stage " + std::to_string(std::stoi(stage.substr(digit + 1)) + 1) + " of 6";
+  const std::optional<int> stage = roster::stage_of(r["current_body_type"].as_text());
+  if (who.is_text() && stage)
+    out += "  \xC2\xB7  body stage " + std::to_string(*stage + 1) + " of " + std::to_string(roster::kStages);
   const std::int64_t served = r["correct_orders"].as_int();
   out += "  \xC2\xB7  " + std::to_string(served) + (served == 1 ? " satisfied order" : " satisfied orders");
   return out;

@@ -174,6 +174,71 @@ TEST_F(SaveTest, SaveThenLoadRestoresTheGameStateExactly) {
   EXPECT_EQ(g().order_time_out["original"], Value(60));
 }
 
+// A slot file as the game writes it, byte for byte: files written by earlier builds must keep
+// loading, and what a load takes in is what the next save writes out again.
+TEST_F(SaveTest, SlotFileHasItsKnownBytesAndALoadWritesThemBack) {
+  play_a_while();
+  g().order_time_out["current"] = 52.5;
+  g().save_serving_bowl_pattern = Value::Table{{"Noodle", "Noodle_2"}};
+  g().progress["youwin"] = 1;
+  ASSERT_TRUE(sv().update_save());
+  const std::string known =
+      R"({"progress":{"current_scene":"chapter_2","current_arc":"sofia","progress":{"youwin":1}},)"
+      R"("savetitle":"NORMAL DEC-24",)"
+      R"("unclock_foods_menu":["Foods_1","Sauce_dashi_stock","Sauce_chicken_stock","Drink_1","Drink_2",)"
+      R"("Drink_3","Drink_4","Drink_5","Noodle_1","Noodle_2","Noodle_3","Foods_2",)"
+      R"("Sauce_unsweetened_soy_milk","Condiment_1"],)"
+      R"("characters":{"Marumi":{"mood":0},"Tsubane":{"mood":70}},"current_character":"Tsubane",)"
+      R"("order_time_out":{"original":60,"current":52.5},"serving_bowl":{"Noodle":"Noodle_2"},)"
+      R"("bowl_pattern":{"food":[],"condiments":[],"drink":[]},"time":[12,3],"difficulty":"normal",)"
+      R"("mood":70,"fullscreen":false,"current_body_type":"_body_type_3","correct_orders":40,)"
+      R"("notif_cond":{"noodle_notif":false,"condiment_notif":true},)"
+      R"("character_weight":{"pounds":431,"scale":{"__vec2__":[1.4,1.4]},)"
+      R"("position":{"__vec2__":[-200.0,-200.0]}},"order_accuracy":67.0})";
+  EXPECT_EQ(slurp("noodle1"), known);
+
+  g().reset_global();
+  g().difficulty = "easy";
+  g().game_mode("easy");
+  g().save_serving_bowl_pattern = Value::Table{};
+  g().save_bowl_pattern = Value::Table{};
+  sv().data = Value::Table{};
+  open("game/Menu");
+  ASSERT_TRUE(sv().load_save());
+  // The patterns a slot carries arrive in the load-side tables; a save writes the save-side ones.
+  g().save_serving_bowl_pattern = g().load_serving_bowl_pattern;
+  g().save_bowl_pattern = g().load_bowl_pattern;
+  ASSERT_TRUE(sv().update_save("noodle2"));
+  EXPECT_EQ(slurp("noodle2"), known);
+}
+
+// What the game writes must be what its own load accepts, and a reset must not leave a state
+// the next load would refuse: every key of a written slot passes its check, at the start of a
+// play-through, well into one and after a reset, and so does every reset value.
+TEST_F(SaveTest, EveryWrittenAndEveryResetValuePassesItsOwnCheck) {
+  const auto all_pass = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Value record = sv().data;
+    for (const auto& f : g().save_record().fields()) {
+      ASSERT_TRUE(record.as_table().contains(f.key)) << f.key;
+      EXPECT_TRUE(f.check(record[f.key])) << f.key << " = " << record[f.key].debug_string();
+      if (f.reset) EXPECT_TRUE(f.check(*f.reset)) << f.key;
+    }
+    EXPECT_EQ(g().save_record().fault(record), "");
+  };
+  g().difficulty = "hard";
+  sv().new_save();
+  all_pass("a fresh slot");
+  play_a_while();
+  sv().update_save();
+  all_pass("a play-through under way");
+  g().reset();
+  sv().update_save();
+  all_pass("after a reset");
+  for (const auto& f : game::Globals::settings_record().fields())
+    if (f.reset) EXPECT_TRUE(f.check(*f.reset)) << f.key;
+}
+
 TEST_F(SaveTest, FreshSlotKeepsTheIntegerAccuracyAndEmptyPatterns) {
   g().difficulty = "hard";
   sv().new_save("noodle3");
@@ -301,6 +366,8 @@ TEST_F(SaveTest, IncompleteOrMistypedSlotIsRefusedWhole) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(tree->has_pending_scene_change());
     EXPECT_TRUE(log.contains("noodle2"));
+    // The line says what is wrong with it.
+    if (what.rfind("without ", 0) == 0) EXPECT_TRUE(log.contains("no \"" + what.substr(8) + "\"")) << what;
   }
   // The intact record still loads.
   ASSERT_TRUE(sv().save_database("noodle2", good));

@@ -1,10 +1,8 @@
-// A fresh set of global services per test: a scene tree, a temporary data directory and the
-// services, with every random seed fixed.
+// A fresh set of global services per test, from the game's harness: a scene tree, a temporary
+// data directory and the services, with every random seed fixed.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,13 +13,13 @@
 #include "framework/app/DisplayServer.h"
 #include "framework/audio/AudioServer.h"
 #include "framework/core/Rng.h"
+#include "game/harness/Harness.h"
 #include "framework/scene/SceneTree.h"
 #include "game/BowlManager.h"
 #include "game/GameProgram.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
-#include "game/Registry.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
 #include "sound/Sound.h"
@@ -36,25 +34,23 @@ namespace gametest {
 class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fw::Rng::fix_seeds(20240601);
-    std::string templ = (std::filesystem::temp_directory_path() / "rc-game-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    dir = templ;
-    tree = std::make_unique<fw::SceneTree>();
-    game::register_all(tree->registry());
-    services = std::make_unique<game::Services>(*tree, dir);
+    harness = std::make_unique<game::harness::Harness>(harness_options());
+    ASSERT_TRUE(harness->ok());
+    tree = &harness->tree();
+    dir = harness->data_dir();
+    services = &harness->services();
   }
 
   void TearDown() override {
-    services.reset();
-    tree.reset();
-    std::filesystem::remove_all(dir);
-    fw::Rng::fix_seeds(std::nullopt);
+    harness.reset();
     // The window and the mixer are process-wide; leave them as the next test expects.
     fw::display_server().set_fullscreen(false);
     fw::AudioServer& audio = fw::audio_server();
     for (int i = 0; i < audio.bus_count(); ++i) audio.set_bus_volume_db(i, 0.0);
   }
+
+  // What the harness sets up besides the services.
+  virtual game::harness::Options harness_options() const { return {}; }
 
   game::Globals& g() { return game::globals(); }
   game::GameProgram& gp() { return game::game_program(); }
@@ -94,9 +90,10 @@ class ServicesTest : public ::testing::Test {
     for (auto& [soup, amount] : soups) bowl().sauce_fill_dict[soup]["amount"] = amount;
   }
 
+  std::unique_ptr<game::harness::Harness> harness;
   std::filesystem::path dir;
-  std::unique_ptr<fw::SceneTree> tree;
-  std::unique_ptr<game::Services> services;
+  fw::SceneTree* tree = nullptr;
+  game::Services* services = nullptr;
 };
 
 }  // namespace gametest

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "ServicesFixture.h"
@@ -145,6 +146,38 @@ TEST_F(SettingsTest, AssistsLiveInTheirOwnRecordAndSurviveARestart) {
     EXPECT_EQ(game::assists().large_text, c.large);
     EXPECT_FALSE(game::assists().click_to_place);
   }
+}
+
+// The settings and assists files as the game writes them, byte for byte, and read back into the
+// same bytes at the next start.
+TEST_F(SettingsTest, SettingsAndAssistsFilesHaveTheirKnownBytes) {
+  const auto slurp = [&](const char* name) {
+    std::ifstream in(sv().get_save_path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(slurp("config"),
+            R"({"text_speed":0.05,"full_screen":false,"audio_data":{},"patreon_popup":true})");
+
+  g().text_speed = 0.3;
+  g().full_screen = true;
+  g().set_bus_volume("Master", 0.5);
+  g().set_bus_volume("effects", 0.25);
+  g().patreon_popup = false;
+  g().update_settings();
+  game::set_assist("click_to_place", true);
+  game::set_assist("reduced_motion", true);
+  const std::string settings =
+      R"({"text_speed":0.3,"full_screen":true,"audio_data":{"Master":0.5,"effects":0.25},"patreon_popup":false})";
+  const std::string assists =
+      R"({"tap_to_pour":false,"click_to_place":true,"reduced_motion":true,"large_text":false})";
+  EXPECT_EQ(slurp("config"), settings);
+  EXPECT_EQ(slurp("accessibility"), assists);
+
+  restart();
+  g().update_settings();
+  ASSERT_TRUE(game::assists().store());
+  EXPECT_EQ(slurp("config"), settings);
+  EXPECT_EQ(slurp("accessibility"), assists);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Log.h"
@@ -229,26 +230,103 @@ TEST(Render, ImagesAreStretchedTintedFadedAndMirroredAsAsked) {
   SDL_FreeSurface(surface);
 }
 
+// A figure drawn in a frame much larger than itself: only its content, with a rim for the
+// filter, is stretched, blended and counted as touched, and it lands where the whole frame
+// puts it, mirrored or not. An image with nothing in it touches nothing.
+TEST(Render, AnImagesTransparentMarginIsNeitherDrawnNorTouched) {
+  namespace fs = std::filesystem;
+  const std::string tag = std::to_string(::getpid());
+  const fs::path figure = fs::temp_directory_path() / ("rc-margin-" + tag + ".png");
+  const fs::path blank = fs::temp_directory_path() / ("rc-blank-" + tag + ".png");
+  {
+    // 100x80, transparent but for an opaque red block at texels 60-80 across, 10-30 down.
+    fw::Image img(100, 80);
+    img.has_alpha = true;
+    for (int y = 10; y < 30; ++y)
+      for (int x = 60; x < 80; ++x) {
+        std::uint8_t* p = img.pixel(x, y);
+        p[0] = 255, p[3] = 255;
+      }
+    ASSERT_TRUE(fw::save_png(img, figure));
+    fw::Image none(20, 20);
+    none.has_alpha = true;
+    ASSERT_TRUE(fw::save_png(none, blank));
+  }
+  constexpr int kW = 300, kH = 200;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  struct Case {
+    const char* what;
+    const fs::path* image;
+    Rect2 dest;
+    fw::PixelBox block;  // where the red block lands; empty for none
+  };
+  const Case cases[] = {
+      {"at its own size", &figure, Rect2(10, 20, 100, 80), {70, 30, 90, 50}},
+      {"stretched", &figure, Rect2(10, 20, 150, 120), {100, 35, 130, 65}},
+      {"mirrored and stretched", &figure, Rect2(160, 20, -150, 120), {40, 35, 70, 65}},
+      {"all transparent", &blank, Rect2(10, 20, 150, 120), {}},
+  };
+  for (const Case& c : cases) {
+    fw::SdlCanvas canvas(r);
+    fw::DisplayList list;
+    list.draw_texture(c.image->string(), c.dest);
+    std::vector<fw::Footprint> touched;
+    canvas.probe(list, {}, touched);
+    ASSERT_EQ(touched.size(), 1u) << c.what;
+    const fw::PixelBox rim{c.block.x0 - 4, c.block.y0 - 4, c.block.x1 + 4, c.block.y1 + 4};
+    if (c.block.empty()) {
+      EXPECT_TRUE(touched[0].box.empty()) << c.what;
+    } else {
+      EXPECT_EQ(touched[0].box.intersection(c.block), c.block) << c.what << ": the block is touched";
+      EXPECT_EQ(touched[0].box.intersection(rim), touched[0].box) << c.what << ": and little else";
+    }
+    canvas.begin_frame({}, Color(0, 0, 1, 1));
+    list.replay(canvas);
+    canvas.end_frame();
+    SDL_RenderFlush(r);
+    int red = 0, wrong = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        const bool inside =
+            x >= c.block.x0 + 2 && x < c.block.x1 - 2 && y >= c.block.y0 + 2 && y < c.block.y1 - 2;
+        const bool outside = x < rim.x0 || x >= rim.x1 || y < rim.y0 || y >= rim.y1;
+        if (inside) red += near(px, 255, 0, 0, 2);
+        if (outside || c.block.empty()) wrong += !near(px, 0, 0, 255, 0);
+      }
+    EXPECT_EQ(red, c.block.empty() ? 0 : (c.block.x1 - c.block.x0 - 4) * (c.block.y1 - c.block.y0 - 4))
+        << c.what;
+    EXPECT_EQ(wrong, 0) << c.what << ": nothing drawn beyond the block's rim";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  fs::remove(figure);
+  fs::remove(blank);
+}
+
 TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 72, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
   struct Case {
     const char* what;
     Rect2 (*rect)(int frame);
     double (*alpha)(int frame);
     std::size_t kept;  // at most, at the end
   };
+  // Growing on and on, large enough (a megabyte a copy) that only the last few sizes fit in
+  // what one image may keep.
   const Case cases[] = {
       {"each frame's alpha is a copy of its own", [](int) { return Rect2(0, 0, 150, 100); },
        [](int f) { return f / 60.0; }, 1u + fw::ScaledTextures::kTintsKept},
-      {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+      {"each frame's size is a copy of its own", [](int f) { return Rect2(0, 0, 800 + 3 * f, 800 + 3 * f); },
        [](int) { return 1.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept)},
-      {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 150 + f, 100 + f); },
+      {"each frame's size and alpha", [](int f) { return Rect2(0, 0, 800 + 3 * f, 800 + 3 * f); },
        [](int f) { return f / 60.0; }, static_cast<std::size_t>(fw::ScaledTextures::kSizesKept) * 2},
   };
   for (const Case& c : cases) {
     fw::SdlCanvas canvas(r);
-    const fw::Transform2D view{2.0 / 3.0, 0, 0, 2.0 / 3.0, 0, 0};
     for (int frame = 0; frame <= 60; ++frame) {
       canvas.begin_frame(view, Color(0, 0, 0, 1));
       canvas.draw_texture("assets/icon.png", c.rect(frame), Color(1, 1, 1, c.alpha(frame)));
@@ -256,6 +334,22 @@ TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
     }
     EXPECT_GE(canvas.scaled().made(), 60u) << c.what;
     EXPECT_LE(canvas.scaled().size(), c.kept) << c.what << ": only the last few are kept";
+  }
+  {
+    // A breath: a small image swells by a few pixels and back, a pixel every few frames. Its
+    // sizes come round again, and after the first breath each is drawn from its copy.
+    fw::SdlCanvas canvas(r);
+    auto breath = [&](int frame) {
+      const int step = frame % 48 < 24 ? frame % 48 : 48 - frame % 48;  // 0..24..0
+      canvas.begin_frame(view, Color(0, 0, 0, 1));
+      canvas.draw_texture("assets/icon.png", Rect2(0, 0, 150 + step / 2.0, 150 + step));
+      canvas.end_frame();
+    };
+    for (int frame = 0; frame < 48; ++frame) breath(frame);
+    const std::uint64_t first = canvas.scaled().made();
+    EXPECT_GE(first, 10u) << "a copy for each size";
+    for (int frame = 48; frame < 48 * 4; ++frame) breath(frame);
+    EXPECT_EQ(canvas.scaled().made(), first) << "the next breaths make none";
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
@@ -393,6 +487,63 @@ TEST(Render, ARotatedImageKeepsItsTint) {
   EXPECT_LE(px[2], 3) << "blue is tinted away";
 }
 
+// A turned image is read inside its own texels only: never the texel past its far edges (for
+// a whole image, past the end of its pixels), nor a neighbour of its part of a sheet, however
+// large it is drawn and however far into the sheet its part lies.
+TEST(Render, ATurnedImageReadsNoTexelPastItsEdges) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    int sheet_w, sheet_h;
+    fw::Rect2 part;
+    double rotation, scale;
+    int out;  // the output's side, in pixels
+  };
+  const Case cases[] = {
+      {"a part at its own size", 208, 188, Rect2(4, 4, 200, 180), 0.2, 1.0, 320},
+      {"a part stretched", 208, 188, Rect2(4, 4, 200, 180), -0.6, 1.7, 480},
+      {"a small part far into a wide sheet, drawn large", 2048, 32, Rect2(2016, 4, 24, 24), 0.3, 25, 900},
+      {"a large part drawn larger", 648, 568, Rect2(4, 4, 640, 560), -0.4, 1.8, 1500},
+  };
+  const fs::path file = fs::temp_directory_path() / ("rc-sheet-" + std::to_string(::getpid()) + ".png");
+  for (const Case& k : cases) {
+    // The part red, and green all round it.
+    fw::Image sheet(k.sheet_w, k.sheet_h);
+    for (int y = 0; y < k.sheet_h; ++y)
+      for (int x = 0; x < k.sheet_w; ++x) {
+        std::uint8_t* p = sheet.pixel(x, y);
+        const bool part =
+            x >= k.part.position.x && x < k.part.end().x && y >= k.part.position.y && y < k.part.end().y;
+        p[0] = part ? 255 : 0, p[1] = part ? 0 : 255, p[2] = 0, p[3] = 255;
+      }
+    ASSERT_TRUE(fw::save_png(sheet, file));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, k.out, k.out, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+      fw::SdlCanvas canvas(r);
+      canvas.begin_frame({}, Color(0, 0, 0, 0));
+      canvas.set_transform(fw::Transform2D::make({k.out / 2.0, k.out / 2.0}, k.rotation, {k.scale, k.scale}));
+      canvas.draw_texture(file.string(), Rect2(-k.part.size / 2, k.part.size), {}, k.part);
+      canvas.end_frame();
+      SDL_RenderFlush(r);
+      int drawn = 0, outside = 0;
+      for (int y = 0; y < k.out; ++y)
+        for (int x = 0; x < k.out; ++x) {
+          const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+          drawn += px[3] > 0;
+          outside += px[1] > 0;
+        }
+      const double area = k.part.size.x * k.part.size.y * k.scale * k.scale;
+      EXPECT_GT(drawn, area * 0.95) << k.what;
+      EXPECT_LT(drawn, area * 1.05) << k.what;
+      EXPECT_EQ(outside, 0) << k.what << ": texels outside the part were read";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+  }
+  fs::remove(file);
+}
+
 }  // namespace
 
 // Every image the game ships comes out of the PNG decoder exactly as SDL_image reads it, and is
@@ -456,9 +607,10 @@ TEST(Render, CachesKeepWithinTheirBudgetsAndKeepWhatIsDrawn) {
     std::int64_t most = 0;
     for (int frame = 0; frame < 120; ++frame) {
       canvas.begin_frame({}, Color(0, 0, 0, 1));
-      // The background, and the icon at a new size every frame (a new stretched copy).
+      // The background, and the icon at a new size every frame (a new stretched copy; its
+      // transparent margin is left out, and a small step may round to the same size there).
       canvas.draw_texture("assets/ui/shop/background.png", Rect2(0, 0, 640, 360));
-      canvas.draw_texture("assets/icon.png", Rect2(10, 10, 100 + frame, 100 + frame));
+      canvas.draw_texture("assets/icon.png", Rect2(10, 10, 100 + 3 * frame, 100 + 3 * frame));
       canvas.end_frame();
       most = std::max(most, canvas.scaled().bytes());
     }
@@ -564,6 +716,76 @@ TEST(Render, PrefetchedImagesAreTheLoadedOnesAndWaitForTheirScreen) {
       cache.end_frame();
     EXPECT_EQ(cache.resident_count(), 0u);
     EXPECT_NE(cache.texture(big), nullptr) << "decoded again when drawn later";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+// The next screen made ready while the current one is still shown: its text and stretched
+// and tinted copies are made ahead without a pixel drawn, a slice at a time, waiting for the
+// images still being decoded rather than decoding them itself; they stay past the budgets
+// until the screen is shown, and its first frame makes nothing more. The current screen keeps
+// its own image's pixels meanwhile, however much was decoded ahead.
+TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    const std::string shown = "assets/icon.png", big = "assets/ui/shop/background.png",
+                      wide = "assets/ui/shop/counter_front.png";
+    fw::SdlCanvas canvas(r);
+    canvas.scaled().set_budget(1 << 20);
+    canvas.textures().set_budget(1 << 20);
+    // The current screen: its image breathes, a new size every few frames, each made from its
+    // pixels.
+    int frame = 0;
+    auto current_frame = [&] {
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.draw_texture(shown, Rect2(10, 10, 100 + frame / 4 % 3, 100));
+      canvas.end_frame();
+      ++frame;
+    };
+    current_frame();
+    fw::DisplayList next;
+    next.draw_texture(big, Rect2(0, 0, 640, 360));
+    next.draw_texture(wide, Rect2(0, 200, 640, 160), Color(1, 1, 1, 0.5));
+    fw::TextStyle style;
+    style.color = Color(0.9, 0.2, 0.1, 1);
+    next.draw_text("Welcome back", {20, 20}, style);
+    canvas.prefetch(next);
+    ASSERT_EQ(canvas.textures().prefetch_pending(), 2u);
+
+    const std::uint64_t made_before = canvas.scaled().made();
+    // One copy a call at most (each is past the allowance of pixels, yet the first of a call
+    // is made): the slices go on where the last one stopped.
+    std::size_t at = 0;
+    int calls = 0;
+    for (; at < next.size() && calls < 4000; ++calls) {
+      at = canvas.warm(
+          next, {}, at, [] { return false; }, 1);
+      current_frame();
+      if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
+    }
+    ASSERT_EQ(at, next.size());
+    EXPECT_GE(calls, 3);
+    EXPECT_GE(canvas.scaled().made(), made_before + 3) << "the stretched, the faded and the tinted text";
+    // Only the current screen's image on its ground: the next screen's background, drawn, would
+    // cover the whole output.
+    SDL_RenderFlush(r);
+    for (const auto& [x, y] : {std::pair{300, 300}, std::pair{600, 40}, std::pair{30, 250}})
+      EXPECT_TRUE(
+          near(static_cast<const std::uint8_t*>(surface->pixels) + x * 4 + y * surface->pitch, 0, 0, 0, 0))
+          << "nothing is drawn ahead, at " << x << "," << y;
+    EXPECT_TRUE(canvas.textures().ready(shown)) << "the shown image's pixels were kept";
+
+    // Well over both budgets meanwhile, yet what was made is there when the screen comes.
+    for (int i = 0; i < 30; ++i) current_frame();
+    EXPECT_GT(canvas.textures().bytes(), canvas.textures().budget());
+    const std::uint64_t made = canvas.scaled().made(), rasterised = canvas.text().rasterised();
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    next.replay(canvas);
+    canvas.end_frame();
+    EXPECT_EQ(canvas.scaled().made(), made);
+    EXPECT_EQ(canvas.text().rasterised(), rasterised);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -17,16 +17,6 @@ class MenusTest : public ShopTest {
     game::Intro::register_in(tree->registry());
   }
 
-  void key(int code, bool alt = false) {
-    fw::InputEvent down = fw::InputEvent::key_event(code, true);
-    down.alt = alt;
-    tree->push_input(down);
-    frames(1);
-    fw::InputEvent up = fw::InputEvent::key_event(code, false);
-    up.alt = alt;
-    tree->push_input(up);
-    frames(1);
-  }
   // Runs frames until the fade has opened again (at most `limit`).
   void until_faded_in(int limit = 120) {
     for (int i = 0; i < limit && transition_busy(); ++i) frames(1);

@@ -1,14 +1,10 @@
 // A press held when the window loses the focus, through the real main loop over the headless
 // backend: the held soup or the dragged noodle lets go, and the next press works as usual.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 
 #include "framework/app/App.h"
 #include "framework/app/HeadlessBackend.h"
-#include "framework/core/Rng.h"
 #include "framework/ui/Gui.h"
 #include "game/BowlManager.h"
 #include "game/GameProgram.h"
@@ -16,8 +12,8 @@
 #include "game/IngredientButton.h"
 #include "game/DragNDropPanel.h"
 #include "game/Services.h"
-#include "game/ShopScenes.h"
 #include "game/TableContent/Pot.h"
+#include "game/harness/Harness.h"
 
 namespace gametest {
 namespace {
@@ -25,20 +21,16 @@ namespace {
 class FocusLossTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fw::Rng::fix_seeds(20240601);
-    std::string templ = (std::filesystem::temp_directory_path() / "rc-focus-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    dir = templ;
     auto backend = std::make_unique<fw::HeadlessBackend>();
     headless = backend.get();
     app = std::make_unique<fw::App>(std::move(backend));
     ASSERT_TRUE(app->open());
     fw::SceneTree& tree = app->tree();
-    services = std::make_unique<game::Services>(tree, dir);
-    tree.input_map().add_default_actions();
-    game::register_shop_scenes(tree.registry());
-    gui = std::make_unique<fw::Gui>(tree);
-    app->focus_lost.connect([this] { gui->release_pointer(); });
+    harness = std::make_unique<game::harness::Harness>(
+        tree, game::harness::Options{.folder = "rc-focus", .gui = true});
+    ASSERT_TRUE(harness->ok());
+    fw::Gui* gui = harness->gui();
+    app->focus_lost.connect([gui] { gui->release_pointer(); });
 
     auto screen = std::make_unique<fw::Control>("Screen");
     screen->set_rect({0, 0, 1920, 1080});
@@ -56,11 +48,8 @@ class FocusLossTest : public ::testing::Test {
     ASSERT_TRUE(soup && noodle && pot);
   }
   void TearDown() override {
-    gui.reset();
-    services.reset();
+    harness.reset();
     app.reset();
-    std::filesystem::remove_all(dir);
-    fw::Rng::fix_seeds(std::nullopt);
   }
 
   void steps(int n) {
@@ -72,11 +61,9 @@ class FocusLossTest : public ::testing::Test {
   }
   int poured() const { return game::bowl_manager().sauce_fill_amount; }
 
-  std::filesystem::path dir;
   fw::HeadlessBackend* headless = nullptr;
   std::unique_ptr<fw::App> app;
-  std::unique_ptr<game::Services> services;
-  std::unique_ptr<fw::Gui> gui;
+  std::unique_ptr<game::harness::Harness> harness;
   game::IngredientButton* soup = nullptr;
   game::Noodle* noodle = nullptr;
   game::Pot* pot = nullptr;

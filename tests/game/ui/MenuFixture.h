@@ -1,5 +1,5 @@
 // The shop's fixture plus the menus' dialogs, a stand-in main menu holding a save/load panel,
-// stand-ins for the screens a load leads to, key helpers, and a home of its own whose trash
+// stand-ins for the screens a load leads to, and a home of its own whose trash
 // receives the deleted saves.
 #pragma once
 
@@ -60,12 +60,6 @@ class MenuTest : public ShopTest {
     std::vector<std::string> out;
     for (int i = 1; i <= 4; ++i) out.push_back(m->entry(i) ? m->entry(i)->label()->text() : "?");
     return out;
-  }
-  void key(int code) {
-    tree->push_input(fw::InputEvent::key_event(code, true));
-    frames(1);
-    tree->push_input(fw::InputEvent::key_event(code, false));
-    frames(1);
   }
   bool slot_file(int i) { return std::filesystem::exists(dir / ("noodle" + std::to_string(i) + ".dat")); }
   // Writes slot i at a difficulty, as a play-through would have.

@@ -279,13 +279,15 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
-  if (!wishes_.empty()) make_copies(list);
+  if (!wishes_.empty() || !probe_reload_.empty()) make_copies();
 }
 
-void SdlCanvas::make_copies(const DisplayList& list) {
-  static thread_local std::vector<const std::string*> paths;
-  paths.clear();
-  list.texture_paths(paths);
+void SdlCanvas::make_copies() {
+  // The images let go that a copy needs are decoded again, and every copy wished for is
+  // stretched on the thread that has its image's pixels.
+  std::vector<const std::string*> paths = probe_reload_;
+  probe_reload_.clear();
+  for (const Wish& w : wishes_) paths.push_back(w.path);
   // The copies each image is to give, once.
   std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
   std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
@@ -294,7 +296,7 @@ void SdlCanvas::make_copies(const DisplayList& list) {
   // Filled on the workers through pointers: never moved meanwhile.
   std::vector<ScaledTextures::PendingCopy> pending;
   pending.reserve(seen.size());
-  textures_.preload(paths, [&](const std::string& path) -> std::function<void(SDL_Surface*)> {
+  textures_.preload(paths, true, [&](const std::string& path) -> std::function<void(SDL_Surface*)> {
     const auto it = by_image.find(path);
     if (it == by_image.end()) return {};
     const std::size_t first = pending.size();
@@ -811,8 +813,17 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
+    // A copy to be made from an image whose pixels were let go: they are decoded again after
+    // the probe, side by side with the others the frame needs (a tint of a copy there is made
+    // from that copy).
+    if (!direct && source.path && !scaled_.has(key) && !textures_.ready(*source.path)) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      if (key.tint == ScaledTextures::kUntinted || !scaled_.has(plain)) probe_reload_.push_back(source.path);
+    }
     // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
-    // the drawing will need (a tinted one is made from it) is made ahead, with the others.
+    // the drawing will need (a tinted one is made from it) is made after the probe, side by
+    // side with the others.
     if (!direct && source.path && !source.make_pixels) {
       ScaledTextures::Key plain = key;
       plain.tint = ScaledTextures::kUntinted;
@@ -829,8 +840,8 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       scaled_.hold(key, kWarmHoldFrames);
       return;
     }
-    // A large copy waits for a call of its own once this one has made something.
     const std::int64_t pixels = static_cast<std::int64_t>(dst.w) * dst.h;
+    // A large copy waits for a call of its own once this one has made something.
     if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
       warm_blocked_ = true;
       return;
@@ -891,11 +902,12 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
   // What an image is (its size) comes with its pixels: one still being decoded is waited for.
-  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
-  // (what a worker cannot decode is read here, as drawing would).
-  if (warming_ && !textures_.ready(resource_path)) {
-    textures_.prefetch({&resource_path});
-    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+  // One whose pixels are not at hand is decoded on a worker and taken up on a later call, once
+  // it has joined the cache at the end of a frame (what a worker cannot decode is read here,
+  // as drawing would).
+  if (warming_) {
+    if (!textures_.ready(resource_path)) textures_.prefetch({&resource_path});
+    if (textures_.pending(resource_path)) {
       warm_blocked_ = true;
       return;
     }

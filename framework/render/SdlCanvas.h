@@ -104,8 +104,9 @@ class SdlCanvas : public Canvas {
   void pop_clip() override;
 
  private:
-  // The copies `wishes_` asks for, made from the images of `list` on several threads.
-  void make_copies(const DisplayList& list);
+  // After a probe: the images `probe_reload_` names decoded again and the copies `wishes_` asks
+  // for made, on several threads.
+  void make_copies();
   // Item transform composed with the view: local coordinates to output pixels.
   Transform2D full() const { return view_ * transform_; }
   SDL_Color to_sdl(const Color& c) const;
@@ -176,6 +177,8 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
+  // Images whose pixels the frame being probed needs again (see `probe`).
+  std::vector<const std::string*> probe_reload_;
   // While warming (see `warm`): nothing is sent to SDL; `warm_blocked_` is set by a command
   // that needs pixels still being decoded.
   bool warming_ = false;

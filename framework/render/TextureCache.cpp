@@ -292,11 +292,6 @@ bool TextureCache::ready(const std::string& resource_path) const {
   return it != images_.end() && (it->second.texture || it->second.stand_in);
 }
 
-bool TextureCache::decoding(const std::string& resource_path) const {
-  auto job = prefetching_.find(resource_path);
-  return job != prefetching_.end() && job->second->state.load(std::memory_order_acquire) != 2;
-}
-
 void TextureCache::touch(const std::string& resource_path) {
   if (auto it = images_.find(resource_path); it != images_.end() && it->second.texture)
     it->second.last_use = frame_;
@@ -317,25 +312,29 @@ struct TextureCache::Decoded {
   AfterDecode::result_type then;
 };
 
-void TextureCache::preload(const std::vector<const std::string*>& paths, const AfterDecode& after) {
+void TextureCache::preload(const std::vector<const std::string*>& paths, bool let_go_too,
+                           const AfterDecode& after) {
   forget_rewritten();
   std::vector<Decoded> jobs;
   std::unordered_set<std::string_view> seen;
   std::size_t decodes = 0;
   for (const std::string* p : paths) {
     if (!p || p->empty() || !seen.insert(*p).second) continue;
-    if (!prefetching_.empty()) adopt_pending(*p);
     const auto it = images_.find(*p);
-    if (it != images_.end() && it->second.stand_in) continue;
     Decoded d;
     d.path = p;
-    if (it != images_.end() && it->second.texture) {
-      // Its pixels are here; only what is to be made of them is left.
-      if (!software_ || !after) continue;
-      d.resident = true;
-      d.header = {it->second.width, it->second.height};
-      jobs.push_back(std::move(d));
-      continue;
+    if (it != images_.end()) {
+      if (it->second.stand_in) continue;
+      if (it->second.texture) {
+        // Its pixels are here; only what is to be made of them is left.
+        if (!software_ || !after) continue;
+        d.resident = true;
+        d.header = {it->second.width, it->second.height};
+        jobs.push_back(std::move(d));
+        continue;
+      }
+      // Let go: decoded again only when asked to, and not while a worker decodes it ahead.
+      if (!let_go_too || prefetching_.count(*p)) continue;
     }
     d.file = Resources::resolve(*p).string();
     if (!read_png_header(d.file, d.header)) continue;

@@ -790,3 +790,47 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
 }
+
+// A frame that must make copies of images whose pixels were let go (the whole screen drawn
+// again under a fade) has them decoded side by side while it is probed, before any is drawn;
+// a tint of a copy still there needs no pixels, and one whose copy is there needs none.
+TEST(Render, AFrameDecodesAgainTheLetGoImagesItsNewCopiesNeedBeforeDrawing) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    const std::string a = "assets/ui/shop/background.png", b = "assets/ui/shop/counter_front.png",
+                      tinted = "assets/icon.png", kept = "assets/ui/shop/table_panel.png";
+    fw::SdlCanvas canvas(r);
+    fw::DisplayList first;
+    first.draw_texture(a, Rect2(0, 0, 320, 180));
+    first.draw_texture(b, Rect2(0, 180, 320, 90));
+    first.draw_texture(tinted, Rect2(400, 10, 90, 90));
+    first.draw_texture(kept, Rect2(400, 200, 90, 60));
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    first.replay(canvas);
+    canvas.end_frame();
+    canvas.textures().let_go();
+    // The same images at new sizes, the icon's copy tinted, the panel as it was.
+    fw::DisplayList next;
+    next.draw_texture(a, Rect2(0, 0, 330, 185));
+    next.draw_texture(b, Rect2(0, 185, 330, 95));
+    next.draw_texture(tinted, Rect2(400, 10, 90, 90), Color(1, 1, 1, 0.5));
+    next.draw_texture(kept, Rect2(400, 200, 90, 60));
+    std::vector<fw::Footprint> footprints;
+    // The two new sizes are made by the probe already (side by side), the tint as it is drawn:
+    // three copies, each once.
+    const std::uint64_t made = canvas.scaled().made();
+    canvas.probe(next, {}, footprints);
+    EXPECT_TRUE(canvas.textures().ready(a));
+    EXPECT_TRUE(canvas.textures().ready(b));
+    EXPECT_FALSE(canvas.textures().ready(tinted)) << "its tint is made from its copy";
+    EXPECT_FALSE(canvas.textures().ready(kept)) << "its copy is drawn as it is";
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    next.replay(canvas);
+    canvas.end_frame();
+    EXPECT_EQ(canvas.scaled().made(), made + 3);
+    EXPECT_FALSE(canvas.textures().ready(tinted));
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}

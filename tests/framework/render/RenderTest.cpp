@@ -630,6 +630,24 @@ TEST(Render, CachesKeepWithinTheirBudgetsAndKeepWhatIsDrawn) {
   SDL_FreeSurface(surface);
 }
 
+// Text sizes are kept for the texts shown now, not for every text ever measured: a count
+// that changes every frame passes through, what stays on screen stays measured, and every
+// size is the one measured afresh.
+TEST(Render, MeasuredTextSizesKeepTheTextsShownNow) {
+  const fw::AssetMetrics fresh;
+  fw::AssetMetrics metrics;
+  fw::TextStyle style;
+  style.size = 28;
+  const std::string title = "Today's special: miso ramen";
+  for (std::size_t i = 0; i < 3 * fw::AssetMetrics::kTextSizesKept; ++i) {
+    metrics.text_size("Served " + std::to_string(i), style);
+    EXPECT_EQ(metrics.text_size(title, style), fresh.text_size(title, style));
+    ASSERT_LE(metrics.text_sizes_kept(), 2 * fw::AssetMetrics::kTextSizesKept);
+  }
+  for (const char* text : {"Served 5", "Served 6000", title.c_str()})
+    EXPECT_EQ(metrics.text_size(text, style), fresh.text_size(text, style)) << text;
+}
+
 // A picture the game writes again while it runs (a save slot's) is drawn anew, at its own
 // size and stretched, not as the copy read before.
 TEST(Render, AFileWrittenAgainDuringTheRunIsReadAgain) {

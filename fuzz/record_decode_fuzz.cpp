@@ -1,7 +1,9 @@
 // libFuzzer target for records: any input must decode or be refused without a crash, a hang or
 // a leak, and whatever decodes must encode and decode back to an equal value. The same bytes are
 // also put on disk and read back as a record file, which must agree with the decoder: the same
-// value, or nothing with the damaged file moved aside (never left in place, never lost).
+// value, or nothing with the damaged file moved aside (never left in place, never lost). Whatever
+// decodes is also read through a record layout shaped like a save slot: its checker and its
+// whole read must agree, and what a read takes in must be written back as a record that passes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <string_view>
 
 #include "framework/core/Log.h"
+#include "framework/io/RecordLayout.h"
 #include "framework/io/Records.h"
 
 namespace {
@@ -34,6 +37,48 @@ void put(const std::filesystem::path& p, std::string_view bytes) {
     done += static_cast<size_t>(n);
   }
   ::close(fd);
+}
+
+struct Slot {
+  fw::Value story;
+  fw::Value who;
+  fw::Value clock;
+  int mood = 0;
+  std::string stage;
+  fw::Value weight;
+  fw::Value unlocked;
+  fw::Value accuracy;
+};
+
+const fw::records::Layout<Slot>& slot_layout() {
+  namespace is = fw::records::is;
+  using fw::records::member;
+  static const fw::records::Layout<Slot> layout{
+      member("progress", &Slot::story,
+             is::table_with(
+                 {{"current_scene", is::null_or(is::text())}, {"progress", is::null_or(is::table())}})),
+      member("current_character", &Slot::who, is::null_or(is::text_in({"Marumi", "Tsubane"}))),
+      member("time", &Slot::clock,
+             is::null_or(is::list_like({is::int_in(0, 59), is::int_in(0, INT32_MAX - 1)}))),
+      member("mood", &Slot::mood, is::small_int(), fw::Value(0)),
+      member("current_body_type", &Slot::stage, is::text_in({"_body_type_0", "_body_type_1"})),
+      member("character_weight", &Slot::weight,
+             is::table_with({{"pounds", is::int_in(0, 705)}, {"scale", is::vec2()}})),
+      member("unclock_foods_menu", &Slot::unlocked, is::list_of(is::text())),
+      member("order_accuracy", &Slot::accuracy, is::number_in(0, 100)),
+  };
+  return layout;
+}
+
+void read_as_slot(const fw::Value& v) {
+  const fw::records::Layout<Slot>& layout = slot_layout();
+  const std::string fault = layout.fault(v);
+  Slot slot;
+  if (layout.read(slot, v) != fault.empty()) std::abort();
+  if (fault.empty() && !layout.fault(layout.written(slot)).empty()) std::abort();
+  Slot each;
+  const int taken = layout.read_each(each, v);
+  if (fault.empty() && taken != static_cast<int>(layout.fields().size())) std::abort();
 }
 
 }  // namespace
@@ -60,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto back = fw::records::decode(again, &why);
     if (!back || !(*back == *value)) std::abort();
     if (fw::records::encode(*back) != again) std::abort();  // the encoding is canonical
+    read_as_slot(*value);
   }
 
   // The file side.

@@ -96,6 +96,25 @@ void Character::ready() {
   game_program().character_leave.connect([this] { on_character_leave(); }, this);
 }
 
+void Character::preview(const fw::SceneRegistry& registry) {
+  auto* holder = fw::child<fw::Node2D>(*this, "Walker/Figure");
+  if (!holder || holder->child_count() > 0) return;
+  const Globals& g = globals();
+  const Value& idle = _idle_default;
+  const Value& stages = body_type;
+  std::string scene;
+  if (g.current_character.is_null()) {
+    // `walk_in` starts the roster from its first customer.
+    const Value& first = idle[g.ordered_characters_keys.front()];
+    if (first.is_text()) scene = first.as_text();
+  } else if (g.current_character.is_text() && stages[g.current_character.as_text()].is_table()) {
+    const Value* entry = stages[g.current_character.as_text()].as_table().find(g.current_body_type);
+    if (entry && (*entry)["texture"].is_text()) scene = (*entry)["texture"].as_text();
+  }
+  if (scene.empty()) return;
+  if (std::unique_ptr<fw::Node> figure = registry.instance(scene)) holder->add_child(std::move(figure));
+}
+
 void Character::choose_character() {
   Globals& g = globals();
   const auto& roster = g.ordered_characters_keys;

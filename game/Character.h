@@ -66,6 +66,9 @@ class Character : public fw::Node2D {
   fw::CanvasItem* screen_cover() const { return cover_.get(); }
 
   void ready() override;
+  // The figure she will walk in with (or, in a restored game, the one of her stage), so its
+  // images are decoded before the shop is shown.
+  void preview(const fw::SceneRegistry& registry) override;
 
  private:
   void show_cover(bool shown);

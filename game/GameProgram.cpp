@@ -7,6 +7,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/Rng.h"
 #include "game/BowlManager.h"
+#include "game/Catalogue.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/Roster.h"
@@ -17,13 +18,7 @@ namespace game {
 
 using fw::Value;
 
-namespace {
-
-bool contains(std::string_view key, std::string_view word) {
-  return key.find(word) != std::string_view::npos;
-}
-
-}  // namespace
+using catalogue::in_category;
 
 GameProgram::GameProgram() : fw::Node("GameProgram") {
   // The availability rule runs every frame for the whole run, pause menu included.
@@ -32,17 +27,15 @@ GameProgram::GameProgram() : fw::Node("GameProgram") {
 }
 
 std::vector<std::string> GameProgram::initial_lock_ingredients() {
-  return {"Sauce_unsweetened_soy_milk",
-          "Condiment_1",
-          "Sauce_pork_stock",
-          "Sauce_chicken_broth",
-          "Sauce_soy_sauce",
-          "Sauce_unseasoned_rice_vinegar",
-          "Condiment_2",
-          "Sauce_mirin",
-          "Sauce_dashi_soup",
-          "Sauce_miso_soup",
-          "Condiment_3"};
+  // The catalogue's queue of soups and condiments, by place.
+  std::vector<const catalogue::Ingredient*> queue;
+  for (const catalogue::Ingredient& e : catalogue::all())
+    if (e.unlock.rule == catalogue::Unlock::Rule::Queued) queue.push_back(&e);
+  std::stable_sort(queue.begin(), queue.end(),
+                   [](const auto* a, const auto* b) { return a->unlock.place < b->unlock.place; });
+  std::vector<std::string> keys;
+  for (const catalogue::Ingredient* e : queue) keys.emplace_back(e->key);
+  return keys;
 }
 
 void GameProgram::food_distribution(const std::string& visual, const std::string& key, fw::Node* offered_by,
@@ -100,7 +93,7 @@ void GameProgram::weight_management() {
 void GameProgram::unlock_ingredients() {
   IngredientsManager& im = ingredients_manager();
   for (const auto& [key, entry] : im.food_menu.as_table()) {
-    if (contains(key, "Foods") && check_if_the_item_exist(key)) {
+    if (in_category(key, "Foods") && check_if_the_item_exist(key)) {
       im.unclock_foods_menu.as_list().push_back(key);
       return;
     }
@@ -174,7 +167,7 @@ void GameProgram::check_unlock_item() {
   const IngredientsManager& im = ingredients_manager();
   for_each_table_control([&](TableControl& control, const std::string& key) {
     if (im.is_unlocked(key)) {
-      if (contains(key, "Foods") || contains(key, "Sauce") || contains(key, "Condiment"))
+      if (in_category(key, "Foods") || in_category(key, "Sauce") || in_category(key, "Condiment"))
         control.open_cover();
       control.set_disabled(false);
     } else {
@@ -186,7 +179,7 @@ void GameProgram::check_unlock_item() {
 void GameProgram::lock_node_if_sauce_noodle_are_not_picked() {
   const IngredientsManager& im = ingredients_manager();
   for_each_table_control([&](TableControl& control, const std::string& key) {
-    if ((contains(key, "Foods") || contains(key, "Condiment")) && im.is_unlocked(key))
+    if ((in_category(key, "Foods") || in_category(key, "Condiment")) && im.is_unlocked(key))
       control.set_disabled(!(noodle_exist && sauce_exist));
   });
 }

@@ -1,6 +1,7 @@
-// IngredientsManager: the catalogue of every ingredient the shop can use, with the images that
-// show it on the table, in the bowl and in the order, and the unlocked list of what the player
-// may use now. It also draws single order items from the unlocked ingredients.
+// IngredientsManager: the catalogue of every ingredient the shop can use (game/Catalogue.h) as
+// the tables the game reads, with the images that show it on the table, in the bowl and in the
+// order, and the unlocked list of what the player may use now. It also draws single order
+// items from the unlocked ingredients.
 #pragma once
 
 #include <string>
@@ -32,6 +33,7 @@ class IngredientsManager : public fw::Node {
   // The unlocked list back to its 11 starting keys.
   void reset();
 
+  // The keys unlocked from the start, in catalogue order.
   static fw::Value initial_unlocked();
   // The ten soup keys in catalogue order.
   static const std::vector<std::string>& soup_keys();

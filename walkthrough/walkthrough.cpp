@@ -52,6 +52,10 @@ const char* area_of_phase(int phase) {
   }
 }
 
+// The noodle step's hint once the nest is in the pot: the drag is done, the pot's Serve is next.
+constexpr const char* kCookingHint =
+    "The noodle is boiling. When it is done, press Serve on the pot to put it in the bowl.";
+
 constexpr double kHintWidth = 520;
 // Space between a control's ring and the hint card.
 constexpr double kGap = 26;
@@ -434,7 +438,24 @@ void walkthrough::process(double dt) {
     if (c->is_visible_in_tree()) rects.push_back(c->get_global_rect());
   if (auto* rings = find_as<WalkthroughHighlight>("phase" + std::to_string(current_phase)))
     rings->targets = rects;
-  place_hint(rects);
+  // While the noodle boils the hint says what comes after the drag, and keeps off the whole pot
+  // (the ring is on its Serve, but the player watches the pot itself).
+  auto* pot = screen() ? screen()->find_as<Pot>(kPot) : nullptr;
+  const bool boiling = current_phase == 1 && pot && pot->cooking;
+  if (current_phase == 1 && text_) {
+    const std::string wanted = boiling ? kCookingHint : _text["1"].as_text();
+    if (text_->text() != wanted) {
+      text_->set_text(wanted);
+      if (text_anim_) {
+        text_anim_->stop(true);
+        text_anim_->play("show");
+      }
+    }
+  }
+  if (boiling && !rects.empty() && pot->is_visible_in_tree())
+    place_hint({pot->get_global_rect()});
+  else
+    place_hint(rects);
   // The soups' hint no longer applies once the bar is full; it steps aside while the rings lead
   // on to the toppings.
   const bool quiet = current_phase == 2 && bowl_manager().sauce_fill_amount >= BowlManager::kFullSoupBar;
@@ -461,14 +482,19 @@ void walkthrough::on_answer(const Value& code, bool yes) {
   if (code != Value("tutorial")) return;
   Globals& g = globals();
   fw::SceneTree* t = tree();
+  // The lesson's order is not part of the play-through: nothing is rated yet, whichever answer.
+  auto forget_lesson = [&g] {
+    g.reset_global();
+    g.order_accuracy = PlayerManager::check_order_accuracy(player_manager().orders_result);
+  };
   if (yes) {
     if (t) t->set_paused(false);
-    g.reset_global();
+    forget_lesson();
     // Straight back to the first customer's walk-in, without the fade.
     if (t) t->reload_current_scene();
   } else {
     g.walkthrough_mode = false;
-    g.reset_global();
+    forget_lesson();
     g.change_scene(Globals::path_main_game);
     if (t) t->set_paused(false);
   }

@@ -23,6 +23,7 @@
 #include "framework/render/OffscreenRenderer.h"
 #include "framework/render/SdlCanvas.h"
 #include "framework/render/TreeRenderer.h"
+#include "framework/scene/CanvasItem.h"
 
 namespace fw {
 
@@ -305,6 +306,7 @@ void WindowedBackend::translate(App& app, const SDL_Event& e) {
 }
 
 bool WindowedBackend::pump_events(App& app) {
+  frame_began_ = SDL_GetPerformanceCounter();
   SDL_Event e;
   bool keep_going = true;
   while (SDL_PollEvent(&e)) {
@@ -357,8 +359,25 @@ void WindowedBackend::present(SceneTree& tree) {
 void WindowedBackend::prepare(Node& screen) {
   if (!renderer_ || !canvas_) return;
   upcoming_.clear();
-  TreeRenderer::render(&screen, upcoming_);
+  // What fades in as the screen starts is made ahead at full alpha: its faded copies are then
+  // made from that one.
+  TreeRenderer::render(&screen, upcoming_, true);
   canvas_->prefetch(upcoming_);
+  // Then, on a second worker, the images of the items hidden among the shown ones: a state an
+  // element shows in the screen's first frames, or as it enters the tree. What a hidden item
+  // holds (a closed panel) waits until it is opened.
+  DisplayList hidden;
+  std::vector<Node*> pending{&screen};
+  while (!pending.empty()) {
+    Node* n = pending.back();
+    pending.pop_back();
+    if (auto* item = kind_cast<CanvasItem>(n); item && !item->visible()) {
+      item->draw(hidden);
+      continue;
+    }
+    for (std::size_t i = n->child_count(); i-- > 0;) pending.push_back(n->child(i));
+  }
+  canvas_->prefetch(hidden);
   // Its text and stretched copies are made a slice at a time after the frames meanwhile.
   upcoming_at_ = 0;
   upcoming_frames_ = kind_ == RendererKind::Software ? static_cast<long>(SdlCanvas::kWarmHoldFrames) / 2 : 0;
@@ -367,9 +386,12 @@ void WindowedBackend::prepare(Node& screen) {
 void WindowedBackend::warm_upcoming() {
   if (upcoming_frames_ <= 0 || !canvas_) return;
   --upcoming_frames_;
-  const Uint64 stop = SDL_GetPerformanceCounter() + static_cast<Uint64>(kWarmSliceSeconds * perf_freq_);
-  upcoming_at_ = canvas_->warm(upcoming_, output_box_.view(), upcoming_at_,
-                               [stop] { return SDL_GetPerformanceCounter() >= stop; });
+  // Up to a point of the frame, counted from its start, so a frame that cost more makes less.
+  const Uint64 stop = frame_began_ + static_cast<Uint64>(kWarmUntilSeconds * perf_freq_);
+  if (SDL_GetPerformanceCounter() >= stop) return;
+  upcoming_at_ = canvas_->warm(
+      upcoming_, output_box_.view(), upcoming_at_, [stop] { return SDL_GetPerformanceCounter() >= stop; },
+      kWarmPixelsPerFrame);
   if (upcoming_at_ >= upcoming_.size()) upcoming_frames_ = 0;
 }
 

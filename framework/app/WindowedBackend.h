@@ -6,6 +6,7 @@
 // differs from the last are drawn again and sent to the screen (`PartialRedraw`).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,10 +82,13 @@ class WindowedBackend : public AppBackend {
   // changed, unless `whole`.
   void draw_software(bool whole);
   void draw_accelerated();
-  // Makes a slice of what the screen announced by `prepare` needs drawn (SdlCanvas::warm).
+  // Makes a slice of what the screen announced by `prepare` needs drawn (SdlCanvas::warm),
+  // after the frame is drawn and until `kWarmUntilSeconds` into it; the copies it makes come
+  // to `kWarmPixelsPerFrame` output pixels at most, or to one copy (about 9 ms for a copy of
+  // the whole output at 1280x720).
   void warm_upcoming();
-  // Seconds of a frame given to that, after the frame is drawn.
-  static constexpr double kWarmSliceSeconds = 0.004;
+  static constexpr double kWarmUntilSeconds = 0.008;
+  static constexpr std::int64_t kWarmPixelsPerFrame = 400000;
 
   Options options_;
   SDL_Window* window_ = nullptr;
@@ -101,6 +105,7 @@ class WindowedBackend : public AppBackend {
   DisplayList upcoming_;
   std::size_t upcoming_at_ = 0;
   long upcoming_frames_ = 0;
+  std::uint64_t frame_began_ = 0;  // performance counter at the start of the frame (pump_events)
   PartialRedraw partial_;
   long long pixels_drawn_ = 0;
   bool force_redraw_ = true;

@@ -8,7 +8,7 @@
 //       records::member("lives", &Player::lives, records::is::int_in(0, 9), Value(3)),
 //   };
 //   layout.write(player, record);       // assigns "name" and "lives", in that order
-//   if (layout.fault(record).empty()) layout.read(player, record);
+//   if (!layout.read(player, record)) log::warn(layout.fault(record));  // all keys or none
 #pragma once
 
 #include <concepts>

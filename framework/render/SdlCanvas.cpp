@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/render/DisplayList.h"
 #include "framework/render/FontLibrary.h"
@@ -13,6 +16,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Half the width of the feathered rim, in output pixels.
 constexpr double kFeather = 0.5;
+// SDL's software renderer overflows once eight times a textured triangle's area (in pixels)
+// times its texel coordinates passes 2^31. The pieces of a textured quad are parallelograms
+// with sides of at most sqrt(kTriangleProduct / texels) pixels, so that product stays within
+// 4 * kTriangleProduct, a quarter of the limit.
+constexpr double kTriangleProduct = static_cast<double>(1u << 27);
+// Pieces along one side of a textured quad, at most.
+constexpr int kMaxPieces = 64;
 
 Uint8 to_byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
@@ -209,8 +219,10 @@ void SdlCanvas::prefetch(const DisplayList& list) {
 }
 
 std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, std::size_t first,
-                            const std::function<bool()>& out_of_time) {
+                            const std::function<bool()>& out_of_time, std::int64_t max_pixels) {
   if (!software_) return list.size();
+  warm_pixels_ = 0;
+  warm_pixel_allowance_ = max_pixels;
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -235,6 +247,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);
+  wishes_.clear();
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -266,6 +279,40 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
+  if (!wishes_.empty() || !probe_reload_.empty()) make_copies();
+}
+
+void SdlCanvas::make_copies() {
+  // The images let go that a copy needs are decoded again, and every copy wished for is
+  // stretched on the thread that has its image's pixels.
+  std::vector<const std::string*> paths = probe_reload_;
+  probe_reload_.clear();
+  for (const Wish& w : wishes_) paths.push_back(w.path);
+  // The copies each image is to give, once.
+  std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
+  std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
+  for (const Wish& w : wishes_)
+    if (seen.insert(w.key).second) by_image[*w.path].push_back(&w);
+  // Filled on the workers through pointers: never moved meanwhile.
+  std::vector<ScaledTextures::PendingCopy> pending;
+  pending.reserve(seen.size());
+  textures_.preload(paths, true, [&](const std::string& path) -> std::function<void(SDL_Surface*)> {
+    const auto it = by_image.find(path);
+    if (it == by_image.end()) return {};
+    const std::size_t first = pending.size();
+    for (const Wish* w : it->second) {
+      ScaledTextures::PendingCopy c;
+      c.key = w->key;
+      c.nearest = w->nearest;
+      if (scaled_.begin_copy(c)) pending.push_back(c);
+    }
+    if (pending.size() == first) return {};
+    return [copies = pending.data() + first, n = pending.size() - first](SDL_Surface* image) {
+      for (std::size_t i = 0; i < n; ++i) ScaledTextures::fill_copy(copies[i], image);
+    };
+  });
+  for (ScaledTextures::PendingCopy& c : pending) scaled_.end_copy(c);
+  wishes_.clear();
 }
 
 void SdlCanvas::touch_box(PixelBox box) {
@@ -659,24 +706,46 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
       SDL_RenderCopyF(renderer_, texture, &sr, &dst);
     return;
   }
-  // Rotated or skewed: a textured quad. The tint rides on the vertex colours: SDL's software
+  // Rotated or skewed: textured triangles. The tint rides on the vertex colours: SDL's software
   // renderer ignores a texture's colour mod when it draws triangles. Nothing of it is kept to
   // be made ahead.
   if (warming_) return;
   SDL_Texture* texture = texture_of(source);
   if (!texture) return;
   const SDL_Color corner_colour = mod;
-  const double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
-  const double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
-  const Vec2 corners[4] = {
-      dest.position, {dest.end().x, dest.position.y}, dest.end(), {dest.position.x, dest.end().y}};
-  const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) {
-    SDL_Vertex v = vertex(t.apply(corners[i]), corner_colour);
-    v.tex_coord = {static_cast<float>(us[i]), static_cast<float>(vs[i])};
-    verts_.push_back(v);
+  double u0 = part.position.x / source.width, v0 = part.position.y / source.height;
+  double u1 = part.end().x / source.width, v1 = part.end().y / source.height;
+  int cols = 1, rows = 1;
+  if (software_) {
+    // That renderer reads, at each corner, the texel at the corner's coordinate times the size,
+    // unclamped: at the far edges that is the texel past the part, and past the end of the
+    // pixels for a whole image. Its corners are the edge texels' centres instead.
+    const double half_u = 0.5 / source.width, half_v = 0.5 / source.height;
+    u0 += half_u, u1 -= half_u, v0 += half_v, v1 -= half_v;
+    // It also finds each pixel's texel from the triangle's area times the corners' texel
+    // coordinates in 32-bit arithmetic, which overflows (and reads far outside the texture) on a
+    // large triangle: the quad is cut into pieces whose triangles keep that product in range.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const double side = std::sqrt(kTriangleProduct / std::max({tw, th, 1}));
+    const double across = t.apply_vector({dest.size.x, 0}).length(),
+                 down = t.apply_vector({0, dest.size.y}).length();
+    cols = std::clamp(static_cast<int>(std::ceil(across / side)), 1, kMaxPieces);
+    rows = std::clamp(static_cast<int>(std::ceil(down / side)), 1, kMaxPieces);
   }
-  indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  const int base = static_cast<int>(verts_.size());
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= cols; ++i) {
+      const double fx = static_cast<double>(i) / cols, fy = static_cast<double>(j) / rows;
+      SDL_Vertex v = vertex(t.apply(dest.position + Vec2(dest.size.x * fx, dest.size.y * fy)), corner_colour);
+      v.tex_coord = {static_cast<float>(u0 + (u1 - u0) * fx), static_cast<float>(v0 + (v1 - v0) * fy)};
+      verts_.push_back(v);
+    }
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      const int a = base + j * (cols + 1) + i, b = a + 1, c = a + cols + 2, d = a + cols + 1;
+      indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    }
   if (probing_) {
     probe_hash_.add(mod);
     flush(texture, source.id ? source.id : reinterpret_cast<std::uintptr_t>(texture));
@@ -744,7 +813,24 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
-    // What is only probed is not kept alive by it: the caches keep what is drawn.
+    // A copy to be made from an image whose pixels were let go: they are decoded again after
+    // the probe, side by side with the others the frame needs (a tint of a copy there is made
+    // from that copy).
+    if (!direct && source.path && !scaled_.has(key) && !textures_.ready(*source.path)) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      if (key.tint == ScaledTextures::kUntinted || !scaled_.has(plain)) probe_reload_.push_back(source.path);
+    }
+    // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
+    // the drawing will need (a tinted one is made from it) is made after the probe, side by
+    // side with the others.
+    if (!direct && source.path && !source.make_pixels) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
+      if (!from_source && !scaled_.has(plain) && !scaled_.has(key))
+        wishes_.push_back({source.path, plain, source.nearest});
+    }
     return;
   }
   if (warming_) {
@@ -754,6 +840,13 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       scaled_.hold(key, kWarmHoldFrames);
       return;
     }
+    const std::int64_t pixels = static_cast<std::int64_t>(dst.w) * dst.h;
+    // A large copy waits for a call of its own once this one has made something.
+    if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+      warm_blocked_ = true;
+      return;
+    }
+    warm_pixels_ += pixels;
   }
   SDL_Texture* texture = direct ? texture_of(source) : nullptr;
   bool opaque = source.opaque;
@@ -809,11 +902,12 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
   // What an image is (its size) comes with its pixels: one still being decoded is waited for.
-  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
-  // (what a worker cannot decode is read here, as drawing would).
-  if (warming_ && !textures_.ready(resource_path)) {
-    textures_.prefetch({&resource_path});
-    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+  // One whose pixels are not at hand is decoded on a worker and taken up on a later call, once
+  // it has joined the cache at the end of a frame (what a worker cannot decode is read here,
+  // as drawing would).
+  if (warming_) {
+    if (!textures_.ready(resource_path)) textures_.prefetch({&resource_path});
+    if (textures_.pending(resource_path)) {
       warm_blocked_ = true;
       return;
     }

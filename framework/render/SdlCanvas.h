@@ -12,6 +12,7 @@
 // exactly what it sends to SDL.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -64,8 +65,10 @@ class SdlCanvas : public Canvas {
   void end_frame();
 
   // One footprint per command of `list` drawn under `view`, appended to `out`: the pixels it
-  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing;
-  // images and text are loaded and rasterised as drawing would. Between frames only.
+  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing; images
+  // and text are loaded and rasterised as drawing would (the images decoded several at once),
+  // and the stretched copies the drawing will need are made, several at once, at the end.
+  // Between frames only.
   // With `previous` (a list probed under the same view, and its footprints), a command the
   // same as the one at its place there, under the same clips, keeps its footprint unprobed.
   void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
@@ -79,12 +82,13 @@ class SdlCanvas : public Canvas {
   // Makes ahead, without drawing, what the commands of `list` from `first` on need on the
   // software renderer when they are drawn under `view`: their text lines and stretched or
   // tinted copies, held for `kWarmHoldFrames` frames (the screen they belong to is shown
-  // within that time). Goes command by command until `out_of_time()` says so, or until one
-  // needs an image whose pixels are not at hand (it is then decoded ahead on a worker), and
-  // returns the command to go on from the next time; `list.size()` once all are made.
-  // Between frames only.
+  // within that time). Goes command by command until `out_of_time()` says so, until one
+  // needs an image whose pixels are not at hand (it is then decoded ahead on a worker), or
+  // until the next copy would take the copies made past `max_pixels` (the first copy of a call
+  // is always made: a copy cannot be made in parts). Returns the command to go on from the
+  // next time; `list.size()` once all are made. Between frames only.
   std::size_t warm(const DisplayList& list, const Transform2D& view, std::size_t first,
-                   const std::function<bool()>& out_of_time);
+                   const std::function<bool()>& out_of_time, std::int64_t max_pixels = INT64_MAX);
   static constexpr std::uint64_t kWarmHoldFrames = TextureCache::kPrefetchHoldFrames;
 
   void fill_rect(const Rect2& rect, const Color& color) override;
@@ -100,6 +104,9 @@ class SdlCanvas : public Canvas {
   void pop_clip() override;
 
  private:
+  // After a probe: the images `probe_reload_` names decoded again and the copies `wishes_` asks
+  // for made, on several threads.
+  void make_copies();
   // Item transform composed with the view: local coordinates to output pixels.
   Transform2D full() const { return view_ * transform_; }
   SDL_Color to_sdl(const Color& c) const;
@@ -170,11 +177,21 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Rect> clips_;
   std::size_t base_clips_ = 0;  // clips of the region being drawn, never popped by items
   bool probing_ = false;
+  // Images whose pixels the frame being probed needs again (see `probe`).
+  std::vector<const std::string*> probe_reload_;
   // While warming (see `warm`): nothing is sent to SDL; `warm_blocked_` is set by a command
   // that needs pixels still being decoded.
   bool warming_ = false;
   bool warm_blocked_ = false;
+  std::int64_t warm_pixels_ = 0, warm_pixel_allowance_ = 0;  // made by this call, and its limit
   std::size_t reused_ = 0;
+  // Plain copies a probe found missing: the image (a path of the probed list) and the copy.
+  struct Wish {
+    const std::string* path = nullptr;
+    ScaledTextures::Key key;
+    bool nearest = false;
+  };
+  std::vector<Wish> wishes_;
   PixelBox probe_box_;
   SignatureHash probe_hash_;
   std::vector<SDL_Vertex> verts_;

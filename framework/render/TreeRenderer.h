@@ -10,8 +10,10 @@ class Node;
 
 class TreeRenderer {
  public:
-  // Draws the items under `root`. Returns the number of items drawn.
-  static int render(Node* root, Canvas& canvas);
+  // Draws the items under `root`. Returns the number of items drawn. With `clear_too`, the
+  // shown items faded out altogether are drawn too, at full alpha: what a screen about to be
+  // shown will fade in.
+  static int render(Node* root, Canvas& canvas, bool clear_too = false);
 };
 
 }  // namespace fw

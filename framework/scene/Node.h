@@ -18,6 +18,7 @@
 
 namespace fw {
 
+class SceneRegistry;
 class SceneTree;
 
 // How a node behaves while the tree is paused. Inherit takes the parent's mode (the root
@@ -148,6 +149,11 @@ class Node : public Trackable {
   virtual void ready() {}
   // Called when the node leaves the tree, children before parents.
   virtual void exit_tree() {}
+  // Called on a copy of a screen built only to get its drawing ready ahead of the screen
+  // itself (`SceneTree::prepare_scene`), never on a node in the tree. An element that picks
+  // what it shows only as it enters the tree puts here what it would pick, from the game's
+  // state now and changing none of it, so those images are made ready too.
+  virtual void preview(const SceneRegistry& registry) {}
   virtual void process(double dt) {}
   virtual void fixed_process(double dt) {}
   // Every input event of the frame, before the controls see it.

@@ -57,7 +57,17 @@ bool SceneTree::set_current_scene(std::string_view id) {
 
 void SceneTree::prepare_scene(std::string_view id) {
   if (!prepare_handler || !registry_.has(id)) return;
-  if (std::unique_ptr<Node> copy = registry_.instance(id)) prepare_handler(*copy);
+  std::unique_ptr<Node> copy = registry_.instance(id);
+  if (!copy) return;
+  // Parents first, as they enter the tree: what a parent puts in place is previewed too.
+  std::vector<Node*> pending{copy.get()};
+  while (!pending.empty()) {
+    Node* n = pending.back();
+    pending.pop_back();
+    n->preview(registry_);
+    for (std::size_t i = n->child_count(); i-- > 0;) pending.push_back(n->child(i));
+  }
+  prepare_handler(*copy);
 }
 
 void SceneTree::replace_scene(std::unique_ptr<Node> scene, std::string id) {

@@ -55,8 +55,9 @@ class SceneTree {
   // Switches now (start-up, tests). Returns false for an unknown identifier.
   bool set_current_scene(std::string_view id);
   // Tells whoever draws the tree that the screen `id` comes next, so it can get ready for it
-  // (see `prepare_handler`); a copy of the screen is built for that and thrown away, never
-  // entering the tree. Nothing happens without a handler or for an unknown identifier.
+  // (see `prepare_handler`); a copy of the screen is built for that, each of its nodes is
+  // given `Node::preview`, and it is thrown away, never entering the tree. Nothing happens
+  // without a handler or for an unknown identifier.
   void prepare_scene(std::string_view id);
   std::function<void(Node& screen)> prepare_handler;
   bool has_pending_scene_change() const { return pending_.has_value(); }

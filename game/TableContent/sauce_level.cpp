@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/core/Rng.h"
+#include "game/Catalogue.h"
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
 #include "game/Services.h"
@@ -16,25 +17,6 @@ namespace game {
 using fw::Value;
 
 namespace {
-
-struct ChartColor {
-  const char* soup;
-  fw::Color color;
-};
-
-// The order chart's colour of each soup, in catalogue order.
-constexpr ChartColor kChartColors[] = {
-    {"Sauce_dashi_stock", {0.05098, 0.407843, 0.4}},
-    {"Sauce_chicken_stock", {0.843137, 0.705882, 0.631373}},
-    {"Sauce_unsweetened_soy_milk", {0.819608, 0.819608, 0.819608}},
-    {"Sauce_pork_stock", {0.411765, 0.231373, 0.12549}},
-    {"Sauce_chicken_broth", {0.592157, 0.592157, 0.023529}},
-    {"Sauce_soy_sauce", {0.211765, 0.211765, 0.211765}},
-    {"Sauce_unseasoned_rice_vinegar", {0.933333, 0.843137, 0.466667}},
-    {"Sauce_mirin", {0.843137, 0.384314, 0.023529}},
-    {"Sauce_dashi_soup", {0.309804, 0.141176, 0.329412}},
-    {"Sauce_miso_soup", {0.545098, 0.184314, 0.184314}},
-};
 
 // The running game's generator, as the recipe draws from it.
 class GlobalDraws : public sauce_level::Draws {
@@ -52,15 +34,14 @@ sauce_level::sauce_level(std::string name) : fw::Control(std::move(name)) {
 }
 
 fw::Color sauce_level::chart_color(const std::string& soup) {
-  for (const ChartColor& c : kChartColors)
-    if (soup == c.soup) return c.color;
-  return {1, 1, 1, 1};
+  const catalogue::Ingredient* e = catalogue::find(soup);
+  return e && e->chart_color ? *e->chart_color : fw::Color{1, 1, 1, 1};
 }
 
 Value sauce_level::fresh_chart_table() {
   Value::Table t;
-  for (const ChartColor& c : kChartColors)
-    t.set(c.soup, Value::Table{{"amount", 0}, {"color", SauceLevel::color_value(c.color)}});
+  for (const std::string& soup : IngredientsManager::soup_keys())
+    t.set(soup, Value::Table{{"amount", 0}, {"color", SauceLevel::color_value(chart_color(soup))}});
   return t;
 }
 

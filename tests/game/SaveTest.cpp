@@ -366,6 +366,8 @@ TEST_F(SaveTest, IncompleteOrMistypedSlotIsRefusedWhole) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(tree->has_pending_scene_change());
     EXPECT_TRUE(log.contains("noodle2"));
+    // The line says what is wrong with it.
+    if (what.rfind("without ", 0) == 0) EXPECT_TRUE(log.contains("no \"" + what.substr(8) + "\"")) << what;
   }
   // The intact record still loads.
   ASSERT_TRUE(sv().save_database("noodle2", good));

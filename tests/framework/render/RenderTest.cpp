@@ -487,6 +487,63 @@ TEST(Render, ARotatedImageKeepsItsTint) {
   EXPECT_LE(px[2], 3) << "blue is tinted away";
 }
 
+// A turned image is read inside its own texels only: never the texel past its far edges (for
+// a whole image, past the end of its pixels), nor a neighbour of its part of a sheet, however
+// large it is drawn and however far into the sheet its part lies.
+TEST(Render, ATurnedImageReadsNoTexelPastItsEdges) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    int sheet_w, sheet_h;
+    fw::Rect2 part;
+    double rotation, scale;
+    int out;  // the output's side, in pixels
+  };
+  const Case cases[] = {
+      {"a part at its own size", 208, 188, Rect2(4, 4, 200, 180), 0.2, 1.0, 320},
+      {"a part stretched", 208, 188, Rect2(4, 4, 200, 180), -0.6, 1.7, 480},
+      {"a small part far into a wide sheet, drawn large", 2048, 32, Rect2(2016, 4, 24, 24), 0.3, 25, 900},
+      {"a large part drawn larger", 648, 568, Rect2(4, 4, 640, 560), -0.4, 1.8, 1500},
+  };
+  const fs::path file = fs::temp_directory_path() / ("rc-sheet-" + std::to_string(::getpid()) + ".png");
+  for (const Case& k : cases) {
+    // The part red, and green all round it.
+    fw::Image sheet(k.sheet_w, k.sheet_h);
+    for (int y = 0; y < k.sheet_h; ++y)
+      for (int x = 0; x < k.sheet_w; ++x) {
+        std::uint8_t* p = sheet.pixel(x, y);
+        const bool part =
+            x >= k.part.position.x && x < k.part.end().x && y >= k.part.position.y && y < k.part.end().y;
+        p[0] = part ? 255 : 0, p[1] = part ? 0 : 255, p[2] = 0, p[3] = 255;
+      }
+    ASSERT_TRUE(fw::save_png(sheet, file));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, k.out, k.out, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+      fw::SdlCanvas canvas(r);
+      canvas.begin_frame({}, Color(0, 0, 0, 0));
+      canvas.set_transform(fw::Transform2D::make({k.out / 2.0, k.out / 2.0}, k.rotation, {k.scale, k.scale}));
+      canvas.draw_texture(file.string(), Rect2(-k.part.size / 2, k.part.size), {}, k.part);
+      canvas.end_frame();
+      SDL_RenderFlush(r);
+      int drawn = 0, outside = 0;
+      for (int y = 0; y < k.out; ++y)
+        for (int x = 0; x < k.out; ++x) {
+          const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+          drawn += px[3] > 0;
+          outside += px[1] > 0;
+        }
+      const double area = k.part.size.x * k.part.size.y * k.scale * k.scale;
+      EXPECT_GT(drawn, area * 0.95) << k.what;
+      EXPECT_LT(drawn, area * 1.05) << k.what;
+      EXPECT_EQ(outside, 0) << k.what << ": texels outside the part were read";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+  }
+  fs::remove(file);
+}
+
 }  // namespace
 
 // Every image the game ships comes out of the PNG decoder exactly as SDL_image reads it, and is
@@ -571,6 +628,24 @@ TEST(Render, CachesKeepWithinTheirBudgetsAndKeepWhatIsDrawn) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
+}
+
+// Text sizes are kept for the texts shown now, not for every text ever measured: a count
+// that changes every frame passes through, what stays on screen stays measured, and every
+// size is the one measured afresh.
+TEST(Render, MeasuredTextSizesKeepTheTextsShownNow) {
+  const fw::AssetMetrics fresh;
+  fw::AssetMetrics metrics;
+  fw::TextStyle style;
+  style.size = 28;
+  const std::string title = "Today's special: miso ramen";
+  for (std::size_t i = 0; i < 3 * fw::AssetMetrics::kTextSizesKept; ++i) {
+    metrics.text_size("Served " + std::to_string(i), style);
+    EXPECT_EQ(metrics.text_size(title, style), fresh.text_size(title, style));
+    ASSERT_LE(metrics.text_sizes_kept(), 2 * fw::AssetMetrics::kTextSizesKept);
+  }
+  for (const char* text : {"Served 5", "Served 6000", title.c_str()})
+    EXPECT_EQ(metrics.text_size(text, style), fresh.text_size(text, style)) << text;
 }
 
 // A picture the game writes again while it runs (a save slot's) is drawn anew, at its own
@@ -698,12 +773,13 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     ASSERT_EQ(canvas.textures().prefetch_pending(), 2u);
 
     const std::uint64_t made_before = canvas.scaled().made();
-    // One command a call at most: the slices go on where the last one stopped.
+    // One copy a call at most (each is past the allowance of pixels, yet the first of a call
+    // is made): the slices go on where the last one stopped.
     std::size_t at = 0;
     int calls = 0;
     for (; at < next.size() && calls < 4000; ++calls) {
-      bool once = false;
-      at = canvas.warm(next, {}, at, [&] { return std::exchange(once, true); });
+      at = canvas.warm(
+          next, {}, at, [] { return false; }, 1);
       current_frame();
       if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
     }
@@ -728,6 +804,50 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     canvas.end_frame();
     EXPECT_EQ(canvas.scaled().made(), made);
     EXPECT_EQ(canvas.text().rasterised(), rasterised);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+// A frame that must make copies of images whose pixels were let go (the whole screen drawn
+// again under a fade) has them decoded side by side while it is probed, before any is drawn;
+// a tint of a copy still there needs no pixels, and one whose copy is there needs none.
+TEST(Render, AFrameDecodesAgainTheLetGoImagesItsNewCopiesNeedBeforeDrawing) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    const std::string a = "assets/ui/shop/background.png", b = "assets/ui/shop/counter_front.png",
+                      tinted = "assets/icon.png", kept = "assets/ui/shop/table_panel.png";
+    fw::SdlCanvas canvas(r);
+    fw::DisplayList first;
+    first.draw_texture(a, Rect2(0, 0, 320, 180));
+    first.draw_texture(b, Rect2(0, 180, 320, 90));
+    first.draw_texture(tinted, Rect2(400, 10, 90, 90));
+    first.draw_texture(kept, Rect2(400, 200, 90, 60));
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    first.replay(canvas);
+    canvas.end_frame();
+    canvas.textures().let_go();
+    // The same images at new sizes, the icon's copy tinted, the panel as it was.
+    fw::DisplayList next;
+    next.draw_texture(a, Rect2(0, 0, 330, 185));
+    next.draw_texture(b, Rect2(0, 185, 330, 95));
+    next.draw_texture(tinted, Rect2(400, 10, 90, 90), Color(1, 1, 1, 0.5));
+    next.draw_texture(kept, Rect2(400, 200, 90, 60));
+    std::vector<fw::Footprint> footprints;
+    // The two new sizes are made by the probe already (side by side), the tint as it is drawn:
+    // three copies, each once.
+    const std::uint64_t made = canvas.scaled().made();
+    canvas.probe(next, {}, footprints);
+    EXPECT_TRUE(canvas.textures().ready(a));
+    EXPECT_TRUE(canvas.textures().ready(b));
+    EXPECT_FALSE(canvas.textures().ready(tinted)) << "its tint is made from its copy";
+    EXPECT_FALSE(canvas.textures().ready(kept)) << "its copy is drawn as it is";
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    next.replay(canvas);
+    canvas.end_frame();
+    EXPECT_EQ(canvas.scaled().made(), made + 3);
+    EXPECT_FALSE(canvas.textures().ready(tinted));
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -189,6 +189,41 @@ TEST_F(VisitCycleTest, ARestoredGameArrivesAtItsStageWithItsGrowthAndOrdersAtOnc
   EXPECT_NEAR(character->figure()->scale().x, 1.41, 1e-9);
 }
 
+// Getting the shop ready ahead: the copy built for it holds the figure the customer will
+// arrive with, as the visit would pick it, and the play-through is left as it was.
+TEST_F(VisitCycleTest, TheShopGotReadyAheadHoldsTheFigureSheWillArriveWith) {
+  g().mood_added_value.connect([this](bool gain, int size) { moods.push_back({gain, size}); });
+  struct Case {
+    const char* what;
+    Value customer;
+    const char* stage;
+    const char* figure;
+  };
+  for (const Case& c : {Case{"a new play-through", Value(), "_body_type_0", "marumi_idle_slim"},
+                        Case{"a restored game", Value("Tsubane"), "_body_type_3", "tsubane_eating_obese"},
+                        Case{"a save naming an unknown customer", Value("Nobody"), "_body_type_0", "none"}}) {
+    g().current_character = c.customer;
+    g().current_body_type = c.stage;
+    g().set_mood(30);
+    moods.clear();
+    std::string held = "no copy";
+    tree->prepare_handler = [&](fw::Node& screen) {
+      auto* copy = dynamic_cast<game::Character*>(&screen);
+      ASSERT_NE(copy, nullptr);
+      EXPECT_FALSE(copy->is_inside_tree());
+      fw::Node* holder = copy->find("Walker/Figure");
+      ASSERT_NE(holder, nullptr);
+      held = holder->child_count() ? holder->child(0)->name() : "none";
+    };
+    tree->prepare_scene(game::Character::kId);
+    EXPECT_EQ(held, c.figure) << c.what;
+    EXPECT_EQ(g().current_character, c.customer) << c.what;
+    EXPECT_EQ(g().mood(), 30) << c.what;
+    EXPECT_TRUE(moods.empty()) << c.what;
+  }
+  tree->prepare_handler = nullptr;
+}
+
 TEST_F(VisitCycleTest, ASaveNamingAnUnknownCustomerIsLoggedAndTheRosterStartsOver) {
   g().current_character = "Nobody";
   fw::log::Capture log;

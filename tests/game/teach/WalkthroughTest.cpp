@@ -58,8 +58,15 @@ TEST_F(WalkthroughTest, TheFirstOrderIsTaughtStepByStepOnTheControlsToUse) {
 
   drag(centre(control(o.noodle)), centre(pot));
   EXPECT_TRUE(points_at({pot}));
+  // With the noodle in the pot the drag is done: the hint turns to what comes next, and sits
+  // clear of the pot the player is watching.
+  const std::string cooking = hint_text();
+  EXPECT_NE(cooking, "Drag the selected noodle into the pot to begin cooking.");
+  EXPECT_NE(cooking.find("Serve"), std::string::npos) << cooking;
   ASSERT_TRUE(wait_for([&] { return pot->serve_button()->is_visible_in_tree(); }, 5.0));
   EXPECT_TRUE(points_at({pot->serve_button()}));
+  EXPECT_EQ(hint_text(), cooking);
+  EXPECT_FALSE(overlaps(guide->hint()->card_rect(), pot->get_global_rect()));
   serve_noodle();
   EXPECT_EQ(guide->current_phase, 2);
   EXPECT_EQ(
@@ -113,8 +120,9 @@ TEST_F(WalkthroughTest, NoLeavesForTheShopWithTheTimerRunning) {
   EXPECT_FALSE(g().walkthrough_mode);
   EXPECT_FALSE(tree->paused());
   EXPECT_EQ(g().next_scene, Value("game/Map"));
-  // The play-through starts afresh; the difficulty stays.
+  // The play-through starts afresh, with nothing judged yet to rate; the difficulty stays.
   EXPECT_TRUE(pm().orders_result.empty());
+  EXPECT_EQ(g().order_accuracy, Value(0));
   EXPECT_EQ(g().difficulty, Value("normal"));
   seconds(1);
   rebind();
@@ -145,6 +153,7 @@ TEST_F(WalkthroughTest, YesPlaysTheLessonAgainFromTheFirstCustomer) {
   EXPECT_EQ(guide->current_phase, 0);
   EXPECT_TRUE(pm().orders_result.empty());
   EXPECT_EQ(g().correct_orders, 0);
+  EXPECT_EQ(g().order_accuracy, Value(0));
   // The first customer walks in again and the first hint comes with her order.
   greet();
   EXPECT_EQ(g().current_character, Value("Marumi"));

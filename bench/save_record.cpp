@@ -1,0 +1,67 @@
+// The mapping between the game state and its records, without the disk: checking a slot record
+// as a load does before it takes anything, and building the settings record as every Apply does.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/core/Rng.h"
+#include "framework/scene/SceneTree.h"
+#include "game/Globals.h"
+#include "game/IngredientsManager.h"
+#include "game/Services.h"
+#include "game/system/Save.h"
+
+namespace {
+
+std::filesystem::path scratch_dir() {
+  std::string templ = (std::filesystem::temp_directory_path() / "rc-bench-XXXXXX").string();
+  if (!::mkdtemp(templ.data())) std::abort();
+  return templ;
+}
+
+// A slot well into a play-through, as the game writes it.
+fw::Value written_slot() {
+  game::Globals& g = game::globals();
+  g.difficulty = "normal";
+  g.game_mode("normal");
+  g.current_character = "Tsubane";
+  g.set_mood(70);
+  g.time = fw::Value::List{12, 3};
+  g.correct_orders = 40;
+  g.order_accuracy = 67.0;
+  for (const char* key : {"Foods_2", "Sauce_unsweetened_soy_milk", "Condiment_1"})
+    game::ingredients_manager().unclock_foods_menu.as_list().push_back(key);
+  if (!game::save().update_save()) std::abort();
+  return *game::save().load_database("noodle1");
+}
+
+void BM_SlotRecordCheck(benchmark::State& state) {
+  fw::Rng::fix_seeds(5);
+  const auto dir = scratch_dir();
+  {
+    fw::SceneTree tree;
+    game::Services services(tree, dir);
+    const fw::Value slot = written_slot();
+    if (!game::globals().is_loadable_game_data(slot)) std::abort();  // the whole check runs
+    for (auto _ : state) benchmark::DoNotOptimize(game::globals().is_loadable_game_data(slot));
+  }
+  std::filesystem::remove_all(dir);
+  fw::Rng::fix_seeds(std::nullopt);
+}
+BENCHMARK(BM_SlotRecordCheck);
+
+void BM_SettingsRecord(benchmark::State& state) {
+  const auto dir = scratch_dir();
+  {
+    fw::SceneTree tree;
+    game::Services services(tree, dir);
+    game::globals().set_bus_volume("Master", 0.5);
+    for (auto _ : state) benchmark::DoNotOptimize(game::globals().get_setting());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SettingsRecord);
+
+}  // namespace

@@ -854,12 +854,14 @@ TEST(Render, AFrameDecodesAgainTheLetGoImagesItsNewCopiesNeedBeforeDrawing) {
     next.draw_texture(tinted, Rect2(400, 10, 90, 90), Color(1, 1, 1, 0.5));
     next.draw_texture(kept, Rect2(400, 200, 90, 60));
     std::vector<fw::Footprint> footprints;
+    // The two new sizes are made by the probe already (side by side), the tint as it is drawn:
+    // three copies, each once.
+    const std::uint64_t made = canvas.scaled().made();
     canvas.probe(next, {}, footprints);
     EXPECT_TRUE(canvas.textures().ready(a));
     EXPECT_TRUE(canvas.textures().ready(b));
     EXPECT_FALSE(canvas.textures().ready(tinted)) << "its tint is made from its copy";
     EXPECT_FALSE(canvas.textures().ready(kept)) << "its copy is drawn as it is";
-    const std::uint64_t made = canvas.scaled().made();
     canvas.begin_frame({}, Color(0, 0, 0, 1));
     next.replay(canvas);
     canvas.end_frame();

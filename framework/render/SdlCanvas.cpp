@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/render/DisplayList.h"
 #include "framework/render/FontLibrary.h"
@@ -244,6 +247,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);
+  wishes_.clear();
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -271,14 +275,44 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
     out.push_back({probe_box_, probe_hash_.value()});
   }
   probing_ = false;
-  if (!probe_reload_.empty()) {
-    textures_.preload(probe_reload_, true);
-    probe_reload_.clear();
-  }
   clips_.clear();
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
+  if (!wishes_.empty() || !probe_reload_.empty()) make_copies();
+}
+
+void SdlCanvas::make_copies() {
+  // The images let go that a copy needs are decoded again, and every copy wished for is
+  // stretched on the thread that has its image's pixels.
+  std::vector<const std::string*> paths = probe_reload_;
+  probe_reload_.clear();
+  for (const Wish& w : wishes_) paths.push_back(w.path);
+  // The copies each image is to give, once.
+  std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
+  std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
+  for (const Wish& w : wishes_)
+    if (seen.insert(w.key).second) by_image[*w.path].push_back(&w);
+  // Filled on the workers through pointers: never moved meanwhile.
+  std::vector<ScaledTextures::PendingCopy> pending;
+  pending.reserve(seen.size());
+  textures_.preload(paths, true, [&](const std::string& path) -> std::function<void(SDL_Surface*)> {
+    const auto it = by_image.find(path);
+    if (it == by_image.end()) return {};
+    const std::size_t first = pending.size();
+    for (const Wish* w : it->second) {
+      ScaledTextures::PendingCopy c;
+      c.key = w->key;
+      c.nearest = w->nearest;
+      if (scaled_.begin_copy(c)) pending.push_back(c);
+    }
+    if (pending.size() == first) return {};
+    return [copies = pending.data() + first, n = pending.size() - first](SDL_Surface* image) {
+      for (std::size_t i = 0; i < n; ++i) ScaledTextures::fill_copy(copies[i], image);
+    };
+  });
+  for (ScaledTextures::PendingCopy& c : pending) scaled_.end_copy(c);
+  wishes_.clear();
 }
 
 void SdlCanvas::touch_box(PixelBox box) {
@@ -787,7 +821,16 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       plain.tint = ScaledTextures::kUntinted;
       if (key.tint == ScaledTextures::kUntinted || !scaled_.has(plain)) probe_reload_.push_back(source.path);
     }
-    // What is only probed is not kept alive by it: the caches keep what is drawn.
+    // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
+    // the drawing will need (a tinted one is made from it) is made after the probe, side by
+    // side with the others.
+    if (!direct && source.path && !source.make_pixels) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
+      if (!from_source && !scaled_.has(plain) && !scaled_.has(key))
+        wishes_.push_back({source.path, plain, source.nearest});
+    }
     return;
   }
   if (warming_) {

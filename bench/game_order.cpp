@@ -19,6 +19,7 @@
 #include "game/IngredientsManager.h"
 #include "game/PlayerManager.h"
 #include "game/Services.h"
+#include "game/harness/Harness.h"
 #include "game/system/Save.h"
 
 namespace {
@@ -37,10 +38,6 @@ long resident_kib() {
 class Shop {
  public:
   Shop() {
-    fw::Rng::fix_seeds(99);
-    std::string templ = (std::filesystem::temp_directory_path() / "rc-bench-XXXXXX").string();
-    if (::mkdtemp(templ.data())) dir_ = templ;
-    services_ = std::make_unique<game::Services>(tree_, dir_);
     screen_ = tree_.root()->add<fw::Node>("Map");
     game::Globals& g = game::globals();
     g.difficulty = "normal";
@@ -56,13 +53,6 @@ class Shop {
     next_customer();
     add_bowl("OrderBowlPattern", "bowl_order");
     add_bowl("ServingBowl", "serving_bowl");
-  }
-
-  ~Shop() {
-    services_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-    fw::Rng::fix_seeds(std::nullopt);
   }
 
   // Draws an order and works the table for it, leaving it ready to serve.
@@ -156,9 +146,8 @@ class Shop {
     }
   }
 
-  fw::SceneTree tree_;
-  std::filesystem::path dir_;
-  std::unique_ptr<game::Services> services_;
+  game::harness::Harness harness_{{.seed = 99, .folder = "rc-bench"}};
+  fw::SceneTree& tree_ = harness_.tree();
   fw::Node* screen_ = nullptr;
   fw::Rng rng_{42};
   bool leaving_ = false;

@@ -2,44 +2,29 @@
 // display and soup bar draw — the blend, a new one-hundred-point level gradient, and on screen
 // the upload of that gradient as a texture. Measured on its own, as a whole headless frame, and
 // as a whole frame of a real window (SDL's offscreen driver when no display is set).
-#include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "framework/app/App.h"
-#include "framework/app/WindowedBackend.h"
-#include "framework/core/Rng.h"
-#include "framework/io/Resources.h"
-#include "framework/render/AssetMetrics.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/render/SdlCanvas.h"
 #include "framework/scene/SceneTree.h"
 #include "game/BowlManager.h"
 #include "game/GameProgram.h"
 #include "game/Globals.h"
-#include "game/Identity.h"
 #include "game/IngredientsManager.h"
-#include "game/Services.h"
-#include "game/Registry.h"
 #include "game/TableContent/ServingBowl/sauce_level_for_serving_bowl.h"
-#include "game/ui/HouseStyle.h"
+#include "game/Services.h"
+#include "game/harness/Window.h"
 
 namespace {
 
-// The serving-bowl holder alone on a screen, with the services behind it.
+// The serving-bowl holder alone on a screen, with the services of `harness` behind it.
 class Counter {
  public:
-  explicit Counter(fw::SceneTree& tree) : tree_(tree) {
-    fw::Rng::fix_seeds(7);
-    std::string templ = (std::filesystem::temp_directory_path() / "rc-pour-XXXXXX").string();
-    if (::mkdtemp(templ.data())) dir_ = templ;
-    services_ = std::make_unique<game::Services>(tree_, dir_);
-    game::register_all(tree_.registry());
+  explicit Counter(game::harness::Harness& harness) : tree_(harness.tree()) {
     tree_.registry().add("bench/Counter", [this] {
       auto screen = std::make_unique<fw::Control>("Counter");
       screen->set_rect({0, 0, 1920, 1080});
@@ -52,12 +37,6 @@ class Counter {
     game::globals().set_mood(50);
     // Two soups, so the blend moves and the levels change colour half way.
     game::ingredients_manager().unclock_foods_menu.as_list().push_back("Sauce_mirin");
-  }
-  ~Counter() {
-    services_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-    fw::Rng::fix_seeds(std::nullopt);
   }
 
   // One held frame of a soup button: a unit through the unlocked-list gate.
@@ -79,14 +58,14 @@ class Counter {
 
  private:
   fw::SceneTree& tree_;
-  std::filesystem::path dir_;
-  std::unique_ptr<game::Services> services_;
 };
+
+const game::harness::Options kCounter{.seed = 7, .folder = "rc-pour"};
 
 // The unit alone: the bowl service, the soup display and the soup bar's blend and rebuild.
 void BM_PourOneUnit(benchmark::State& state) {
-  fw::SceneTree tree;
-  Counter counter(tree);
+  game::harness::Harness harness(kCounter);
+  Counter counter(harness);
   for (auto _ : state) {
     counter.pour_unit();
     if (counter.fresh_bowl_untimed) {
@@ -100,8 +79,9 @@ BENCHMARK(BM_PourOneUnit)->Unit(benchmark::kMicrosecond);
 
 // A whole headless frame of the counter while the button is held.
 void BM_PourFrameHeadless(benchmark::State& state) {
-  fw::SceneTree tree;
-  Counter counter(tree);
+  game::harness::Harness harness(kCounter);
+  fw::SceneTree& tree = harness.tree();
+  Counter counter(harness);
   for (auto _ : state) {
     counter.pour_unit();
     tree.frame(1.0 / 60.0);
@@ -149,33 +129,23 @@ BENCHMARK(BM_LevelGradientUpload)->Unit(benchmark::kMicrosecond);
 // A whole frame of a real window showing the counter while the button is held: the frame, the
 // draw of every item and the upload of the new gradient, and the present.
 void BM_PourFrameWindowed(benchmark::State& state) {
-  fw::set_app_identity(game::identity());
-  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  fw::AssetMetrics metrics;
-  fw::set_metrics(&metrics);
-  {
-    fw::App app(std::make_unique<fw::WindowedBackend>());
-    if (!app.open()) {
-      state.SkipWithError("no window");
-      fw::set_metrics(nullptr);
-      return;
-    }
-    game::HouseStyle::install();
-    Counter counter(app.tree());
-    for (int i = 0; i < 3; ++i) app.step();  // images loaded before timing
-    for (auto _ : state) {
-      counter.pour_unit();
-      app.step();
-      if (counter.fresh_bowl_untimed) {
-        state.PauseTiming();
-        counter.fresh_bowl();
-        state.ResumeTiming();
-      }
-    }
-    state.SetLabel(app.backend().describe());
+  game::harness::Window window({.game = kCounter});
+  if (!window.ok()) {
+    state.SkipWithError("no window");
+    return;
   }
-  fw::set_metrics(nullptr);
+  Counter counter(window.harness());
+  window.warm_up();  // images loaded before timing
+  for (auto _ : state) {
+    counter.pour_unit();
+    window.app().step();
+    if (counter.fresh_bowl_untimed) {
+      state.PauseTiming();
+      counter.fresh_bowl();
+      state.ResumeTiming();
+    }
+  }
+  state.SetLabel(window.app().backend().describe());
 }
 BENCHMARK(BM_PourFrameWindowed)->Unit(benchmark::kMicrosecond);
 

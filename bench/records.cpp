@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "framework/io/Records.h"
+#include "game/harness/Harness.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ Value save_like_record() {
   return v;
 }
 
-std::filesystem::path scratch_dir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "rc-bench-XXXXXX").string();
-  if (!::mkdtemp(templ.data())) std::abort();
-  return templ;
-}
-
 void BM_Encode4K(benchmark::State& state) {
   const Value v = save_like_record();
   size_t bytes = 0;
@@ -64,25 +59,25 @@ BENCHMARK(BM_Decode4K);
 
 void BM_WriteFile4K(benchmark::State& state) {
   const Value v = save_like_record();
-  const auto dir = scratch_dir();
-  const auto path = dir / "noodle1.dat";
+  const game::harness::TempFolder dir("rc-bench");
+  if (!dir.ok()) std::abort();
+  const auto path = dir.path() / "noodle1.dat";
   for (auto _ : state) {
     if (!fw::records::write_file(path, v)) state.SkipWithError("write failed");
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WriteFile4K)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadFile4K(benchmark::State& state) {
-  const auto dir = scratch_dir();
-  const auto path = dir / "noodle1.dat";
+  const game::harness::TempFolder dir("rc-bench");
+  if (!dir.ok()) std::abort();
+  const auto path = dir.path() / "noodle1.dat";
   fw::records::write_file(path, save_like_record());
   for (auto _ : state) {
     auto v = fw::records::read_file(path);
     if (!v) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(v);
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReadFile4K)->Unit(benchmark::kMicrosecond);
 

@@ -3,62 +3,21 @@
 // of it must be drawn again — after a resize, an expose, a restore — with the images' stretched
 // copies already made, against the same frame drawn in part.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "framework/app/App.h"
-#include "framework/app/WindowedBackend.h"
-#include "framework/core/Rng.h"
-#include "framework/render/AssetMetrics.h"
-#include "framework/ui/Gui.h"
-#include "game/Globals.h"
-#include "game/Identity.h"
-#include "game/Services.h"
-#include "game/Registry.h"
-#include "game/ui/HouseStyle.h"
+#include "game/harness/Window.h"
 
 namespace {
 
 template <typename Body>
 void with_shop(benchmark::State& state, Body body) {
-  fw::set_app_identity(game::identity());
-  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  fw::AssetMetrics metrics;
-  fw::set_metrics(&metrics);
-  fw::Rng::fix_seeds(11);
-  std::string dir = (std::filesystem::temp_directory_path() / "rc-redraw-XXXXXX").string();
-  if (!::mkdtemp(dir.data())) dir.clear();
-  {
-    auto owned = std::make_unique<fw::WindowedBackend>();
-    fw::WindowedBackend* window = owned.get();
-    fw::App app(std::move(owned));
-    if (!app.open()) {
-      state.SkipWithError("no window");
-    } else {
-      game::HouseStyle::install();
-      fw::Gui gui(app.tree());
-      fw::SceneTree& tree = app.tree();
-      tree.input_map().add_default_actions();
-      game::register_all(tree.registry());
-      auto services = std::make_unique<game::Services>(tree, dir);
-      game::globals().reset_global();
-      game::globals().game_mode("normal");
-      tree.set_current_scene("game/Map");
-      for (int i = 0; i < 8 * 60; ++i) tree.frame(1.0 / 60.0);  // the walk-in, undrawn
-      for (int i = 0; i < 3; ++i) app.step();                   // images loaded and stretched
-      body(app, *window);
-      state.SetLabel(app.backend().describe());
-      services.reset();
-    }
+  game::harness::Window window({.game = {.seed = 11, .folder = "rc-redraw", .gui = true}});
+  if (!window.ok()) {
+    state.SkipWithError("no window");
+    return;
   }
-  std::error_code ec;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  fw::Rng::fix_seeds(std::nullopt);
-  fw::set_metrics(nullptr);
+  window.open_shop();
+  body(window.app(), window.backend());
+  state.SetLabel(window.app().backend().describe());
 }
 
 void BM_ShopWholeRedraw(benchmark::State& state) {

@@ -5,53 +5,23 @@
 // half of what a frame of the running game costs. "Time" is the frame's wall-clock time and
 // "CPU" its processor time, the sleep between frames left out of both.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <thread>
 
-#include "framework/app/App.h"
-#include "framework/app/WindowedBackend.h"
-#include "framework/core/Rng.h"
-#include "framework/render/AssetMetrics.h"
+#include "framework/scene/InputEvent.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Gui.h"
 #include "game/BowlManager.h"
-#include "game/Globals.h"
-#include "game/Identity.h"
 #include "game/Services.h"
-#include "game/Registry.h"
-#include "game/ui/HouseStyle.h"
+#include "game/harness/Window.h"
 
 namespace {
 
-// The shop screen of a fresh normal play-through, fast-forwarded to the first order.
+// The soup button of the shop screen, held down and let go as a hand would.
 class Shop {
  public:
-  explicit Shop(fw::App& app) : app_(app), gui_(app.tree()) {
-    fw::Rng::fix_seeds(11);
-    std::string templ = (std::filesystem::temp_directory_path() / "rc-shop-XXXXXX").string();
-    if (::mkdtemp(templ.data())) dir_ = templ;
-    fw::SceneTree& tree = app.tree();
-    tree.input_map().add_default_actions();
-    game::register_all(tree.registry());
-    services_ = std::make_unique<game::Services>(tree, dir_);
-    game::globals().reset_global();
-    game::globals().game_mode("normal");
-    tree.set_current_scene("game/Map");
-    // The walk-in and the order line, without drawing them.
-    for (int i = 0; i < 8 * 60; ++i) tree.frame(1.0 / 60.0);
-    for (int i = 0; i < 3; ++i) app.step();  // images loaded before timing
-  }
-  ~Shop() {
-    services_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-    fw::Rng::fix_seeds(std::nullopt);
-  }
+  explicit Shop(fw::App& app) : app_(app) {}
   // Puts the pointer down on a soup button and keeps it there.
   void hold_soup() {
     auto* soup = dynamic_cast<fw::Control*>(
@@ -72,31 +42,21 @@ class Shop {
 
  private:
   fw::App& app_;
-  fw::Gui gui_;
-  std::filesystem::path dir_;
-  std::unique_ptr<game::Services> services_;
   fw::Vec2 at_;
 };
 
+// The shop screen of a fresh normal play-through, fast-forwarded to the first order.
 template <typename Body>
 void with_window(benchmark::State& state, Body body) {
-  fw::set_app_identity(game::identity());
-  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  fw::AssetMetrics metrics;
-  fw::set_metrics(&metrics);
-  {
-    fw::App app(std::make_unique<fw::WindowedBackend>());
-    if (!app.open()) {
-      state.SkipWithError("no window");
-    } else {
-      game::HouseStyle::install();
-      Shop shop(app);
-      body(app, shop);
-      state.SetLabel(app.backend().describe());
-    }
+  game::harness::Window window({.game = {.seed = 11, .folder = "rc-shop", .gui = true}});
+  if (!window.ok()) {
+    state.SkipWithError("no window");
+    return;
   }
-  fw::set_metrics(nullptr);
+  window.open_shop();
+  Shop shop(window.app());
+  body(window.app(), shop);
+  state.SetLabel(window.app().backend().describe());
 }
 
 // Times `frame` once every 1/60 s, sleeping out the rest of each frame untimed.

@@ -3,19 +3,10 @@
 // RAMEN_COUNTER_RENDERER=software for the software renderer), the story debugger's whole run
 // of the main story at its 20x pace (wall time, headless), and checking the three data sets.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "framework/app/App.h"
-#include "framework/app/WindowedBackend.h"
-#include "framework/core/Rng.h"
 #include "framework/scene/SceneTree.h"
-#include "framework/ui/Gui.h"
-#include "game/Globals.h"
 #include "game/Registry.h"
 #include "game/Services.h"
 #include "game/engine/ContentManager.h"
@@ -28,74 +19,52 @@
 #include "game/engine/StoryManager.h"
 #include "game/engine/StoryPlaythrough.h"
 #include "game/engine/StoryScreen.h"
+#include "game/harness/Window.h"
 #include "game/system/Save.h"
-#include "game/ui/HouseStyle.h"
 
 namespace {
 
-std::string temp_dir(const char* stem) {
-  std::string dir = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-  return ::mkdtemp(dir.data()) ? dir : std::string();
-}
-
 void BM_StoryRevealFrame(benchmark::State& state) {
-  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ::setenv("RAMEN_COUNTER_RENDERER", "software", 0);
-  fw::Rng::fix_seeds(5);
-  const std::string dir = temp_dir("rc-story");
-  {
-    auto owned = std::make_unique<fw::WindowedBackend>();
-    fw::WindowedBackend* window = owned.get();
-    fw::App app(std::move(owned));
-    if (!app.open()) {
-      state.SkipWithError("no window");
-    } else {
-      game::HouseStyle::install();
-      fw::Gui gui(app.tree());
-      fw::SceneTree& tree = app.tree();
-      tree.input_map().add_default_actions();
-      game::register_all(tree.registry());
-      auto services = std::make_unique<game::Services>(tree, dir);
-      fw::Value::Table record;
-      record["owner"] = "Haru";
-      game::save().save_database(game::StoryScreen::kRecord, record);
-      tree.set_current_scene(game::StoryScreen::kId);
-      for (int i = 0; i < 3; ++i) app.step();  // images loaded and stretched
-      auto* screen = dynamic_cast<game::StoryScreen*>(tree.current_scene());
-      game::ContentManager* lines = screen->manager()->manager();
-      long long pixels = 0;
-      for (auto _ : state) {
-        if (!lines->parser()->playing) {
-          state.PauseTiming();
-          lines->parser()->stop();
-          lines->play_content();  // the same line typed out again
-          state.ResumeTiming();
-        }
-        app.step();
-        pixels += window->pixels_drawn();
-      }
-      state.counters["pixels"] =
-          benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
-      state.SetLabel(app.backend().describe());
-      services.reset();
-    }
+  game::harness::Window window(
+      {.renderer = "software", .game = {.seed = 5, .folder = "rc-story", .gui = true}});
+  if (!window.ok()) {
+    state.SkipWithError("no window");
+    return;
   }
-  std::error_code ec;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  fw::Rng::fix_seeds(std::nullopt);
+  fw::SceneTree& tree = window.tree();
+  fw::Value::Table record;
+  record["owner"] = "Haru";
+  game::save().save_database(game::StoryScreen::kRecord, record);
+  tree.set_current_scene(game::StoryScreen::kId);
+  window.warm_up();  // images loaded and stretched
+  auto* screen = dynamic_cast<game::StoryScreen*>(tree.current_scene());
+  game::ContentManager* lines = screen->manager()->manager();
+  long long pixels = 0;
+  for (auto _ : state) {
+    if (!lines->parser()->playing) {
+      state.PauseTiming();
+      lines->parser()->stop();
+      lines->play_content();  // the same line typed out again
+      state.ResumeTiming();
+    }
+    window.app().step();
+    pixels += window.backend().pixels_drawn();
+  }
+  state.counters["pixels"] =
+      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+  state.SetLabel(window.app().backend().describe());
 }
 BENCHMARK(BM_StoryRevealFrame)->Unit(benchmark::kMicrosecond);
 
 // The debugger plays all 19 queued entries, pressing NEXT once a second of its sped-up time.
 void BM_StoryDebuggerRun(benchmark::State& state) {
-  fw::Rng::fix_seeds(5);
-  const std::string dir = temp_dir("rc-story-debugger");
+  const game::harness::FixedSeeds seeds(5);
+  const game::harness::TempFolder dir("rc-story-debugger");
   double frames = 0;
   for (auto _ : state) {
     fw::SceneTree tree;
     game::register_all(tree.registry());
-    auto services = std::make_unique<game::Services>(tree, dir);
+    auto services = std::make_unique<game::Services>(tree, dir.path());
     tree.set_current_scene(game::StoryDebugger::kId);
     auto* debugger = dynamic_cast<game::StoryDebugger*>(tree.current_scene());
     int n = 0;
@@ -107,9 +76,6 @@ void BM_StoryDebuggerRun(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
   // How long the run takes in a window at 60 frames a second: its wall time as a player sees it.
   state.counters["seconds_at_60fps"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kAvgIterations);
-  std::error_code ec;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  fw::Rng::fix_seeds(std::nullopt);
 }
 BENCHMARK(BM_StoryDebuggerRun)->Unit(benchmark::kMillisecond);
 

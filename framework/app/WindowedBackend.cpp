@@ -366,18 +366,21 @@ void WindowedBackend::prepare(Node& screen) {
   // made from that one.
   TreeRenderer::render(&screen, upcoming_, true);
   canvas_->prefetch(upcoming_);
-  // Then, on a second worker, the images of every item, shown or not: what is hidden or clear
-  // at first appears in the screen's first frames (a veil fading in, a state an element
-  // takes as it enters the tree). Those asked for already are not asked for again.
-  DisplayList every;
+  // Then, on a second worker, the images of the items hidden among the shown ones: a state an
+  // element shows in the screen's first frames, or as it enters the tree. What a hidden item
+  // holds (a closed panel) waits until it is opened.
+  DisplayList hidden;
   std::vector<Node*> pending{&screen};
   while (!pending.empty()) {
     Node* n = pending.back();
     pending.pop_back();
-    if (auto* item = kind_cast<CanvasItem>(n)) item->draw(every);
+    if (auto* item = kind_cast<CanvasItem>(n); item && !item->visible()) {
+      item->draw(hidden);
+      continue;
+    }
     for (std::size_t i = n->child_count(); i-- > 0;) pending.push_back(n->child(i));
   }
-  canvas_->prefetch(every);
+  canvas_->prefetch(hidden);
   // Its text and stretched copies are made a slice at a time after the frames meanwhile.
   upcoming_at_ = 0;
   upcoming_frames_ = kind_ == RendererKind::Software ? static_cast<long>(SdlCanvas::kWarmHoldFrames) / 2 : 0;

@@ -59,6 +59,27 @@ void tint(SDL_Surface* s, std::uint32_t rgba) {
     }
   }
 }
+// Fills `out` (the copy's size) with `part` of `source`, stretched and mirrored as `key` says.
+bool fill_plain(const ScaledTextures::Key& key, SDL_Surface* source, const SDL_Rect& part, bool nearest,
+                SDL_Surface* out) {
+  const bool same_size = part.w == key.w && part.h == key.h;
+  // What the entry holds, in the copy as mirrored, and where that lies before mirroring.
+  const SDL_Rect held{key.tx, key.ty, key.width(), key.height()};
+  SDL_Rect unmirrored = held;
+  if (key.flip & SDL_FLIP_HORIZONTAL) unmirrored.x = key.w - held.x - held.w;
+  if (key.flip & SDL_FLIP_VERTICAL) unmirrored.y = key.h - held.y - held.h;
+  SDL_Rect from = part;
+  bool ok = false;
+  if (same_size)
+    ok = copy_rows(source, {part.x + unmirrored.x, part.y + unmirrored.y, held.w, held.h}, out);
+  else if (key.is_tile())
+    ok = !nearest && ScaledTextures::stretch_region(source, part, key.w, key.h, unmirrored, out);
+  else
+    ok = (nearest ? SDL_SoftStretch(source, &from, out, nullptr)
+                  : SDL_SoftStretchLinear(source, &from, out, nullptr)) == 0;
+  if (ok && key.flip) mirror(out, key.flip);
+  return ok;
+}
 }  // namespace
 
 bool ScaledTextures::is_opaque(SDL_Surface* s) {
@@ -171,6 +192,18 @@ void ScaledTextures::drop(Map::iterator it) {
   if (it->second.copy.texture) SDL_DestroyTexture(it->second.copy.texture);
   bytes_ -= it->second.bytes;
   copies_.erase(it);
+}
+
+bool ScaledTextures::has_tiles(const Key& key) const {
+  Key whole = key;
+  whole.tx = whole.ty = whole.tw = whole.th = 0;
+  for (const auto& [k, e] : copies_) {
+    if (!k.is_tile()) continue;
+    Key other = k;
+    other.tx = other.ty = other.tw = other.th = 0;
+    if (other == whole) return true;
+  }
+  return false;
 }
 
 void ScaledTextures::touch(const Key& key) {
@@ -347,18 +380,53 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
     return keep(key, made);
   }
   limit_sizes(key);
-  return keep(key, make(key, [&](SDL_Surface* out) {
-                bool ok = false;
-                if (same_size)
-                  ok = copy_rows(source, texels, out);
-                else if (key.is_tile())
-                  ok = stretch_region(source, part, key.w, key.h, unmirrored, out);
-                else
-                  ok = (nearest ? SDL_SoftStretch(source, &part, out, nullptr)
-                                : SDL_SoftStretchLinear(source, &part, out, nullptr)) == 0;
-                if (ok && key.flip) mirror(out, key.flip);
-                return ok;
-              }));
+  return keep(key, make(key, [&](SDL_Surface* out) { return fill_plain(key, source, part, nearest, out); }));
+}
+
+bool ScaledTextures::begin_copy(PendingCopy& c) {
+  const Key& key = c.key;
+  if (key.tint != kUntinted || copies_.count(key) || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 ||
+      key.w > 16384 || key.h > 16384)
+    return false;
+  if (key.is_tile() && (c.nearest || key.tx < 0 || key.ty < 0 || key.th <= 0 || key.tx + key.tw > key.w ||
+                        key.ty + key.th > key.h))
+    return false;
+  c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width(),
+                                key.height());
+  if (!c.texture) return false;
+  if (SDL_LockTextureToSurface(c.texture, nullptr, &c.out) != 0 || !c.out) {
+    SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void ScaledTextures::fill_copy(PendingCopy& c, SDL_Surface* source) {
+  c.ok = false;
+  if (!source || !c.out) return;
+  const Key& key = c.key;
+  SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
+  const SDL_Rect whole{0, 0, source->w, source->h};
+  if (!SDL_IntersectRect(&part, &whole, &part)) return;
+  c.ok = fill_plain(key, source, part, c.nearest, c.out);
+  c.opaque = c.ok && is_opaque(c.out);
+}
+
+void ScaledTextures::end_copy(PendingCopy& c) {
+  if (!c.texture) return;
+  SDL_UnlockTexture(c.texture);
+  c.out = nullptr;
+  if (!c.ok || copies_.count(c.key)) {
+    SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+    return;
+  }
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+  limit_sizes(c.key);
+  keep(c.key, {c.texture, c.opaque});
+  c.texture = nullptr;
 }
 
 void ScaledTextures::end_frame() {

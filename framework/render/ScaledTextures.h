@@ -85,6 +85,23 @@ class ScaledTextures {
   // The copy for `key`, made from `source` (32-bit ARGB) when missing: bilinear, or nearest
   // when `nearest`. A null texture when it cannot be made.
   Copy get(const Key& key, SDL_Surface* source, bool nearest);
+  // A plain copy (untinted) made away from the frame, on another thread: `begin_copy` makes and
+  // locks its texture here, `fill_copy` stretches and mirrors the source into it on any thread
+  // (SDL's state is not touched there) and `end_copy`, back here, keeps it as `get` would
+  // have made it, pixel for pixel.
+  struct PendingCopy {
+    Key key;
+    bool nearest = false;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* out = nullptr;
+    bool ok = false;
+    bool opaque = false;
+  };
+  // False when the copy cannot be made (or is not a plain one); nothing is to be ended then.
+  bool begin_copy(PendingCopy& copy);
+  // `source` is the whole image (32-bit ARGB), null when it could not be had.
+  static void fill_copy(PendingCopy& copy, SDL_Surface* source);
+  void end_copy(PendingCopy& copy);
   // Keeps the copy for `key` (if any) alive this frame without drawing it.
   void touch(const Key& key);
   // Keeps the copy for `key` (if any) for the next `frames` frames, drawn or not, outside the
@@ -92,6 +109,8 @@ class ScaledTextures {
   // there when that screen is first drawn, whatever the screen shown meanwhile draws.
   void hold(const Key& key, std::uint64_t frames);
   bool has(const Key& key) const { return copies_.count(key) != 0; }
+  // Whether any tile of `key`'s copy (whatever `key`'s own tile) is there.
+  bool has_tiles(const Key& key) const;
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
   // under the budget.
   void end_frame();

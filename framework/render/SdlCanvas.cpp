@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/render/DisplayList.h"
 #include "framework/render/FontLibrary.h"
@@ -244,6 +247,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);
+  wishes_.clear();
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -275,6 +279,40 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
+  if (!wishes_.empty() || !probe_reload_.empty()) make_copies();
+}
+
+void SdlCanvas::make_copies() {
+  // The images let go that a copy needs are decoded again, and every copy wished for is
+  // stretched on the thread that has its image's pixels.
+  std::vector<const std::string*> paths = probe_reload_;
+  probe_reload_.clear();
+  for (const Wish& w : wishes_) paths.push_back(w.path);
+  // The copies each image is to give, once.
+  std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
+  std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
+  for (const Wish& w : wishes_)
+    if (seen.insert(w.key).second) by_image[*w.path].push_back(&w);
+  // Filled on the workers through pointers: never moved meanwhile.
+  std::vector<ScaledTextures::PendingCopy> pending;
+  pending.reserve(seen.size());
+  textures_.preload(paths, true, [&](const std::string& path) -> std::function<void(SDL_Surface*)> {
+    const auto it = by_image.find(path);
+    if (it == by_image.end()) return {};
+    const std::size_t first = pending.size();
+    for (const Wish* w : it->second) {
+      ScaledTextures::PendingCopy c;
+      c.key = w->key;
+      c.nearest = w->nearest;
+      if (scaled_.begin_copy(c)) pending.push_back(c);
+    }
+    if (pending.size() == first) return {};
+    return [copies = pending.data() + first, n = pending.size() - first](SDL_Surface* image) {
+      for (std::size_t i = 0; i < n; ++i) ScaledTextures::fill_copy(copies[i], image);
+    };
+  });
+  for (ScaledTextures::PendingCopy& c : pending) scaled_.end_copy(c);
+  wishes_.clear();
 }
 
 void SdlCanvas::touch_box(PixelBox box) {
@@ -719,6 +757,23 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   flush(texture, source.id);
 }
 
+template <typename Each>
+void SdlCanvas::for_each_tile(const ScaledTextures::Key& key, const SDL_Rect& dst, const SDL_Rect& shown,
+                              Each each) {
+  constexpr int T = ScaledTextures::kTile;
+  const int c0 = (shown.x - dst.x) / T, c1 = (shown.x + shown.w - 1 - dst.x) / T;
+  const int r0 = (shown.y - dst.y) / T, r1 = (shown.y + shown.h - 1 - dst.y) / T;
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      ScaledTextures::Key k = key;
+      k.tx = c * T;
+      k.ty = r * T;
+      k.tw = std::min(T, key.w - k.tx);
+      k.th = std::min(T, key.h - k.ty);
+      if (!each(k)) return;
+    }
+}
+
 const SDL_Rect* SdlCanvas::content_of(const Source& source) {
   if (!source.path || source.opaque || source.id == 0) return nullptr;
   if (auto it = content_.find(source.id); it != content_.end()) return &it->second;
@@ -775,7 +830,38 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
-    // What is only probed is not kept alive by it: the caches keep what is drawn.
+    // A copy to be made from an image whose pixels were let go: they are decoded again after
+    // the probe, side by side with the others the frame needs (a tint of a copy there is made
+    // from that copy).
+    // A copy made in tiles counts as there once any tile of it is: its other tiles are made
+    // as frames draw them.
+    const bool tiled = !direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest);
+    const auto there = [&](const ScaledTextures::Key& k) {
+      return tiled ? scaled_.has_tiles(k) : scaled_.has(k);
+    };
+    if (!direct && source.path && !there(key) && !textures_.ready(*source.path)) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      if (key.tint == ScaledTextures::kUntinted || !there(plain)) probe_reload_.push_back(source.path);
+    }
+    // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
+    // the drawing will need (a tinted one is made from it) is made after the probe, side by
+    // side with the others; of one in tiles, the tiles inside the clip.
+    if (!direct && source.path && !source.make_pixels) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
+      if (!from_source && !there(plain) && !there(key)) {
+        SDL_Rect shown = dst;
+        if (!tiled)
+          wishes_.push_back({source.path, plain, source.nearest});
+        else if (clips_.empty() || SDL_IntersectRect(&clips_.back(), &dst, &shown))
+          for_each_tile(plain, dst, shown, [&](const ScaledTextures::Key& k) {
+            wishes_.push_back({source.path, k, source.nearest});
+            return true;
+          });
+      }
+    }
     return;
   }
   if (!direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest)) return blit_tiles(source, key, dst);
@@ -786,8 +872,8 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       scaled_.hold(key, kWarmHoldFrames);
       return;
     }
-    // A large copy waits for a call of its own once this one has made something.
     const std::int64_t pixels = static_cast<std::int64_t>(dst.w) * dst.h;
+    // A large copy waits for a call of its own once this one has made something.
     if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
       warm_blocked_ = true;
       return;
@@ -849,29 +935,21 @@ void SdlCanvas::blit_tiles(const Source& source, const ScaledTextures::Key& key,
   // Only the tiles under the clip: a region drawn again makes and touches no more than it shows.
   SDL_Rect shown = dst;
   if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &dst, &shown)) return;
-  constexpr int T = ScaledTextures::kTile;
-  const int c0 = (shown.x - dst.x) / T, c1 = (shown.x + shown.w - 1 - dst.x) / T;
-  const int r0 = (shown.y - dst.y) / T, r1 = (shown.y + shown.h - 1 - dst.y) / T;
   static thread_local std::vector<ScaledTextures::Key> tiles;
   tiles.clear();
-  for (int r = r0; r <= r1 && !warm_blocked_; ++r)
-    for (int c = c0; c <= c1; ++c) {
-      ScaledTextures::Key k = key;
-      k.tx = c * T;
-      k.ty = r * T;
-      k.tw = std::min(T, key.w - k.tx);
-      k.th = std::min(T, key.h - k.ty);
-      if (warming_ && !scaled_.has(k)) {
-        // Made ahead as other copies are: a tile at a time, within the call's allowance.
-        const std::int64_t pixels = static_cast<std::int64_t>(k.tw) * k.th;
-        if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
-          warm_blocked_ = true;
-          break;
-        }
-        warm_pixels_ += pixels;
+  for_each_tile(key, dst, shown, [&](const ScaledTextures::Key& k) {
+    if (warming_ && !scaled_.has(k)) {
+      // Made ahead as other copies are: a tile at a time, within the call's allowance.
+      const std::int64_t pixels = static_cast<std::int64_t>(k.tw) * k.th;
+      if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+        warm_blocked_ = true;
+        return false;
       }
-      tiles.push_back(k);
+      warm_pixels_ += pixels;
     }
+    tiles.push_back(k);
+    return true;
+  });
   // The source's pixels are fetched once, and only when a tile is missing that cannot be made
   // from its plain tile.
   const bool from_plain_possible =
@@ -920,11 +998,12 @@ void SdlCanvas::blit_tiles(const Source& source, const ScaledTextures::Key& key,
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,
                              std::optional<Rect2> src) {
   // What an image is (its size) comes with its pixels: one still being decoded is waited for.
-  // One whose pixels are not at hand is decoded on a worker, and made ready on a later call
-  // (what a worker cannot decode is read here, as drawing would).
-  if (warming_ && !textures_.ready(resource_path)) {
-    textures_.prefetch({&resource_path});
-    if (!textures_.ready(resource_path) && textures_.decoding(resource_path)) {
+  // One whose pixels are not at hand is decoded on a worker and taken up on a later call, once
+  // it has joined the cache at the end of a frame (what a worker cannot decode is read here,
+  // as drawing would).
+  if (warming_) {
+    if (!textures_.ready(resource_path)) textures_.prefetch({&resource_path});
+    if (textures_.pending(resource_path)) {
       warm_blocked_ = true;
       return;
     }

@@ -55,8 +55,15 @@ class TextureCache {
   SDL_Texture* texture(const std::string& resource_path);
   // Keeps the image's pixels this frame, if it has them, without loading anything.
   void touch(const std::string& resource_path);
-  // Decodes the images among `paths` not loaded yet, several at once.
-  void preload(const std::vector<const std::string*>& paths);
+  // Work to be done with an image's pixels on a worker thread: made here for the image of the
+  // path given, then called there with its pixels (a 32-bit ARGB surface, to be read only), or
+  // with null when they could not be had. Software renderer only.
+  using AfterDecode = std::function<std::function<void(SDL_Surface*)>(const std::string&)>;
+  // Decodes the images among `paths` not loaded yet, several at once. With `let_go_too`, the
+  // images among them whose pixels were let go are decoded again too. What `after` asks of
+  // each image (the ones with pixels included) is done on the same threads.
+  void preload(const std::vector<const std::string*>& paths, bool let_go_too = false,
+               const AfterDecode& after = {});
   // Starts decoding the images among `paths` that have no pixels now, on worker threads, and
   // returns at once: a screen about to be shown has its images ready when it is first drawn.
   // Each joins the cache at the end of the frame in which it is decoded and is then held for
@@ -69,8 +76,9 @@ class TextureCache {
   // it or waiting for a worker: its pixels are held (or it is known to be missing), or a worker
   // has finished decoding them.
   bool ready(const std::string& resource_path) const;
-  // Whether a worker was asked to decode the image of `resource_path` and has not finished.
-  bool decoding(const std::string& resource_path) const;
+  // Whether a worker was asked to decode the image of `resource_path` and it has not joined
+  // the cache yet (it does at the end of the frame in which it is decoded).
+  bool pending(const std::string& resource_path) const { return prefetching_.count(resource_path) != 0; }
   // A one-texel-high (or wide, when `vertical`) texture of the gradient's texels, shared by
   // every gradient with the same colours.
   SDL_Texture* gradient(const GradientTexture& gradient, bool vertical);

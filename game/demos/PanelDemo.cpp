@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "framework/core/Rng.h"
 #include "framework/scene/SceneTree.h"
+#include "game/harness/Harness.h"
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
@@ -34,9 +34,7 @@ void PanelDemo::register_in(fw::SceneRegistry& registry) {
                                                   {"game/demos/Panels/failed_save", Moment::FailedSave}};
   for (const auto& [id, moment] : demos) {
     registry.add(id, [&registry, moment = moment] {
-      // Seeded alike every time, so the pictures can be remade as they were.
-      fw::Rng::fix_seeds(20240612);
-      fw::Rng::global().randomize();
+      harness::demo_seeds_now(20240612);
       std::unique_ptr<fw::Node> map = registry.instance("game/Map");
       if (map) map->add_child(std::make_unique<PanelDemo>(moment));
       return map;

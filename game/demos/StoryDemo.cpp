@@ -1,6 +1,6 @@
 #include "game/demos/StoryDemo.h"
 
-#include "framework/core/Rng.h"
+#include "game/harness/Harness.h"
 #include "game/Services.h"
 #include "game/engine/Choice.h"
 #include "game/engine/ContentParser.h"
@@ -19,8 +19,8 @@ void StoryDemo::register_in(fw::SceneRegistry& registry) {
                                                   {"game/demos/StoryDemo/ending", Moment::Ending}};
   for (const auto& [id, moment] : demos) {
     registry.add(id, [&registry, moment = moment] {
-      // The same opening every time, so the pictures can be remade as they were.
-      fw::Rng::fix_seeds(20240611);
+      // The same opening every time.
+      harness::demo_seeds();
       std::unique_ptr<fw::Node> screen = registry.instance(StoryScreen::kId);
       if (!screen) return screen;
       // First in the screen, so the owner is named before the screen reads its record.

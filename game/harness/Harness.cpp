@@ -18,8 +18,10 @@ namespace game::harness {
 FixedSeeds::FixedSeeds(std::uint64_t seed) { fw::Rng::fix_seeds(seed); }
 FixedSeeds::~FixedSeeds() { fw::Rng::fix_seeds(std::nullopt); }
 
-void seed_alike(std::uint64_t seed) {
-  fw::Rng::fix_seeds(seed);
+void demo_seeds(std::uint64_t seed) { fw::Rng::fix_seeds(seed); }
+
+void demo_seeds_now(std::uint64_t seed) {
+  demo_seeds(seed);
   fw::Rng::global().randomize();
 }
 

@@ -2,6 +2,7 @@
 #include "game/system/Assists.h"
 
 #include "framework/render/Canvas.h"
+#include "framework/scene/AnimationPlayer.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/ColorRect.h"
 #include "framework/ui/Gui.h"
@@ -9,6 +10,8 @@
 #include "framework/ui/Panel.h"
 #include "framework/ui/Theme.h"
 #include "game/ui/HouseStyle.h"
+#include "game/Services.h"
+#include "sound/Sound.h"
 
 namespace game::look {
 
@@ -92,6 +95,26 @@ fw::Button* button(fw::Control& parent, const char* name, const std::string& cap
 void take_keyboard(fw::Control* c) {
   if (!c) return;
   if (fw::Gui* g = c->gui()) g->set_focus(c, g->focus_visible());
+}
+
+Frame screen_panel(fw::Control& root, const char* card_name, fw::Vec2 size, double dim_alpha,
+                   std::function<bool()> showing, std::function<void()> close) {
+  root.set_rect({{0, 0}, kScreen});
+  root.set_mouse_filter(fw::MouseFilter::Ignore);
+  root.cancel_fn = [showing = std::move(showing), close = std::move(close)] {
+    if (!showing()) return false;
+    sound().play_click();
+    close();
+    return true;
+  };
+  fw::ColorRect* veil = dim(root, "Dim", dim_alpha);
+  return {veil, card(root, card_name, size)};
+}
+
+fw::AnimationPlayer* add_intro(fw::Node& root, const Frame& frame, double length) {
+  auto* anim = root.add<fw::AnimationPlayer>("Anim");
+  anim->add_animation("intro", intro(frame.veil, frame.card, length));
+  return anim;
 }
 
 fw::Animation intro(fw::Control* veil, fw::Control* card, double length) {

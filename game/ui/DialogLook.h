@@ -4,6 +4,7 @@
 // backdrop in and pops the card up (played backwards to close).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "framework/scene/Animation.h"
 
 namespace fw {
+class AnimationPlayer;
 class Button;
 class ColorRect;
 class Control;
@@ -41,6 +43,19 @@ fw::Button* button(fw::Control& parent, const char* name, const std::string& cap
 // Gives `c` the keyboard focus when a dialog opens: shown with the focus look when the player
 // is using the keyboard, quietly otherwise (the next key then starts from there).
 void take_keyboard(fw::Control* c);
+// A panel of the menus over the whole screen: `root` covers it and lets the pointer through,
+// Escape runs `close` (with the click) while `showing` says the panel is up, and the veil,
+// dimmed to `dim_alpha`, and the card of `size` named `card_name` are its first children.
+struct Frame {
+  fw::ColorRect* veil;
+  fw::Panel* card;
+};
+Frame screen_panel(fw::Control& root, const char* card_name, fw::Vec2 size, double dim_alpha,
+                   std::function<bool()> showing, std::function<void()> close);
+// The panel's "Anim" player with its "intro" (see intro below), added last so it drives the
+// finished panel.
+fw::AnimationPlayer* add_intro(fw::Node& root, const Frame& frame, double length);
+
 // The opening animation: `veil` fades in (may be null) and `card` scales up from 0.86 with a
 // small overshoot. Backwards it closes. It runs twice as fast under reduced motion.
 fw::Animation intro(fw::Control* veil, fw::Control* card, double length = 0.28);

@@ -249,18 +249,10 @@ void LoadMenu::confirmation_no() {
 std::unique_ptr<fw::Node> LoadMenu::build_scene() {
   auto menu = std::make_unique<LoadMenu>();
   LoadMenu* self = menu.get();
-  menu->set_rect({{0, 0}, look::kScreen});
-  menu->set_mouse_filter(fw::MouseFilter::Ignore);
   // Escape closes the panel (the confirmation and the prompt answer it first).
-  menu->cancel_fn = [self] {
-    if (!self->showing) return false;
-    sound().play_click();
-    self->show_panel(false);
-    return true;
-  };
-
-  auto* veil = look::dim(*menu, "Dim", 0.5);
-  auto* panel = look::card(*menu, "SavesPanel", kCard);
+  const look::Frame frame = look::screen_panel(
+      *menu, "SavesPanel", kCard, 0.5, [self] { return self->showing; }, [self] { self->show_panel(false); });
+  fw::Panel* panel = frame.card;
   auto* title = panel->add<fw::TextureRect>("Title", kLoadTitle);
   title->set_expand(true);
   title->set_stretch_mode(fw::StretchMode::KeepAspectCentered);
@@ -296,8 +288,7 @@ std::unique_ptr<fw::Node> LoadMenu::build_scene() {
   prompt->set_name("OverwritePrompt");
   menu->add_child(std::move(prompt));
 
-  auto* anim = menu->add<fw::AnimationPlayer>("Anim");
-  anim->add_animation("intro", look::intro(veil, panel, 0.3));
+  look::add_intro(*menu, frame, 0.3);
   return menu;
 }
 

@@ -175,18 +175,10 @@ void Settings::close() { show_settings(false); }
 std::unique_ptr<fw::Node> Settings::build_scene() {
   auto panel = std::make_unique<Settings>();
   Settings* self = panel.get();
-  panel->set_rect({{0, 0}, look::kScreen});
-  panel->set_mouse_filter(fw::MouseFilter::Ignore);
   // Escape is Close.
-  panel->cancel_fn = [self] {
-    if (!self->showing) return false;
-    sound().play_click();
-    self->close();
-    return true;
-  };
-
-  auto* veil = look::dim(*panel, "Dim", 0.5);
-  auto* card = look::card(*panel, "Panel", kCard);
+  const look::Frame frame = look::screen_panel(
+      *panel, "Panel", kCard, 0.5, [self] { return self->showing; }, [self] { self->close(); });
+  fw::Panel* card = frame.card;
   look::title(*card, "Title", "Settings", kCard.x, 32);
 
   auto* check_row = card->add<fw::Control>("Check1");
@@ -265,13 +257,12 @@ std::unique_ptr<fw::Node> Settings::build_scene() {
         self);
   }
 
-  auto* anim = panel->add<fw::AnimationPlayer>("Anim");
-  anim->add_animation("intro", look::intro(veil, card, 0.28));
-  anim->animation_finished.connect(
-      [self](const std::string&) {
-        if (!self->showing) self->hide();
-      },
-      self);
+  look::add_intro(*panel, frame, 0.28)
+      ->animation_finished.connect(
+          [self](const std::string&) {
+            if (!self->showing) self->hide();
+          },
+          self);
   return panel;
 }
 

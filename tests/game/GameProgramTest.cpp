@@ -172,13 +172,12 @@ TEST_F(ProgressionTest, MoodAfterAnOrderAndTheLeaveAtZero) {
 }
 
 TEST_F(ProgressionTest, DisplayNotifRaisesOnlyTheCondimentNotice) {
-  int notices = 0;
-  gp().display_condiment_notif.connect([&] { ++notices; });
+  game::harness::SignalRecorder notices(gp().display_condiment_notif);
   gp().display_notif("noodle_notif");
   gp().display_notif("");
-  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(notices.count(), 0u);
   gp().display_notif("condiment_notif");
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notices.count(), 1u);
 }
 
 // A table control as the availability rule sees it.

@@ -161,11 +161,10 @@ TEST_F(GlobalsTest, ResetGlobalResetsEveryServiceButKeepsDifficultyAndAccuracy) 
 }
 
 TEST_F(GlobalsTest, ShowPlayerRaisesHideUi) {
-  std::vector<bool> seen;
-  g().hide_ui.connect([&](bool hidden) { seen.push_back(hidden); });
+  game::harness::SignalRecorder hidden(g().hide_ui);
   g().show_player(true);
   g().show_player(false);
-  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(hidden.firsts(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(GlobalsTest, ChangeSceneUnpausesAndSwitchesOnceTheScreenHasFadedOut) {

@@ -21,6 +21,7 @@
 #include "framework/io/Capture.h"
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/DisplayList.h"
+#include "framework/render/FontLibrary.h"
 #include "framework/render/MissingAssets.h"
 #include "framework/io/Resources.h"
 #include "framework/render/OffscreenRenderer.h"
@@ -741,6 +742,42 @@ TEST(Render, CachesKeepWithinTheirBudgetsAndKeepWhatIsDrawn) {
   SDL_FreeSurface(surface);
 }
 
+// Text sizes are kept for the texts shown now, not for every text ever measured: a count
+// that changes every frame passes through, what stays on screen stays measured, and every
+// size is the one measured afresh.
+TEST(Render, MeasuredTextSizesKeepTheTextsShownNow) {
+  const fw::AssetMetrics fresh;
+  fw::AssetMetrics metrics;
+  fw::TextStyle style;
+  style.size = 28;
+  const std::string title = "Today's special: miso ramen";
+  for (std::size_t i = 0; i < 3 * fw::AssetMetrics::kTextSizesKept; ++i) {
+    metrics.text_size("Served " + std::to_string(i), style);
+    EXPECT_EQ(metrics.text_size(title, style), fresh.text_size(title, style));
+    ASSERT_LE(metrics.text_sizes_kept(), 2 * fw::AssetMetrics::kTextSizesKept);
+  }
+  for (const char* text : {"Served 5", "Served 6000", title.c_str()})
+    EXPECT_EQ(metrics.text_size(text, style), fresh.text_size(text, style)) << text;
+}
+
+// A font at a size no text asks for any more is closed; asked for again, it measures the same.
+TEST(Render, FontsOfSizesNoLongerUsedAreClosed) {
+  fw::FontLibrary fonts;
+  fw::TextStyle kept, passed;
+  kept.size = 30;
+  passed.size = 31;
+  const Vec2 before = fonts.text_size("Noodles", passed);
+  fonts.text_size("Noodles", kept);
+  ASSERT_EQ(fonts.open_fonts(), 2u);
+  for (std::uint64_t frame = 0; frame < fw::FontLibrary::kKeepFrames + 60; ++frame) {
+    fonts.text_size("Broth", kept);
+    fonts.end_frame();
+  }
+  EXPECT_EQ(fonts.open_fonts(), 1u) << "only the size still used stays open";
+  EXPECT_EQ(fonts.text_size("Noodles", passed), before);
+  EXPECT_EQ(fonts.open_fonts(), 2u);
+}
+
 // A picture the game writes again while it runs (a save slot's) is drawn anew, at its own
 // size and stretched, not as the copy read before.
 TEST(Render, AFileWrittenAgainDuringTheRunIsReadAgain) {
@@ -897,6 +934,50 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     canvas.end_frame();
     EXPECT_EQ(canvas.scaled().made(), made);
     EXPECT_EQ(canvas.text().rasterised(), rasterised);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+// A frame that must make copies of images whose pixels were let go (the whole screen drawn
+// again under a fade) has them decoded side by side while it is probed, before any is drawn;
+// a tint of a copy still there needs no pixels, and one whose copy is there needs none.
+TEST(Render, AFrameDecodesAgainTheLetGoImagesItsNewCopiesNeedBeforeDrawing) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    const std::string a = "assets/ui/shop/background.png", b = "assets/ui/shop/counter_front.png",
+                      tinted = "assets/icon.png", kept = "assets/ui/shop/table_panel.png";
+    fw::SdlCanvas canvas(r);
+    fw::DisplayList first;
+    first.draw_texture(a, Rect2(0, 0, 320, 180));
+    first.draw_texture(b, Rect2(0, 180, 320, 90));
+    first.draw_texture(tinted, Rect2(400, 10, 90, 90));
+    first.draw_texture(kept, Rect2(400, 200, 90, 60));
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    first.replay(canvas);
+    canvas.end_frame();
+    canvas.textures().let_go();
+    // The same images at new sizes, the icon's copy tinted, the panel as it was.
+    fw::DisplayList next;
+    next.draw_texture(a, Rect2(0, 0, 330, 185));
+    next.draw_texture(b, Rect2(0, 185, 330, 95));
+    next.draw_texture(tinted, Rect2(400, 10, 90, 90), Color(1, 1, 1, 0.5));
+    next.draw_texture(kept, Rect2(400, 200, 90, 60));
+    std::vector<fw::Footprint> footprints;
+    // The two new sizes are made by the probe already (side by side), the tint as it is drawn:
+    // three copies, each once.
+    const std::uint64_t made = canvas.scaled().made();
+    canvas.probe(next, {}, footprints);
+    EXPECT_TRUE(canvas.textures().ready(a));
+    EXPECT_TRUE(canvas.textures().ready(b));
+    EXPECT_FALSE(canvas.textures().ready(tinted)) << "its tint is made from its copy";
+    EXPECT_FALSE(canvas.textures().ready(kept)) << "its copy is drawn as it is";
+    canvas.begin_frame({}, Color(0, 0, 0, 1));
+    next.replay(canvas);
+    canvas.end_frame();
+    EXPECT_EQ(canvas.scaled().made(), made + 3);
+    EXPECT_FALSE(canvas.textures().ready(tinted));
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -173,11 +173,10 @@ TEST_F(PauseMenuTest, YesGoesToTheMenuWithoutSavingAndTheSlotKeepsItsLastSave) {
 }
 
 TEST_F(PauseMenuTest, QuitAsksTheProgramToEndAtOnce) {
-  int asked = 0;
-  g().quit_requested.connect([&] { ++asked; });
+  game::harness::SignalRecorder asked(g().quit_requested);
   press_button("Hud/PauseBtn");
   click(b("Root/Main/Quit"));
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(asked.count(), 1u);
   EXPECT_FALSE(slot_file(1));  // nothing is saved
 }
 

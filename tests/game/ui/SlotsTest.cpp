@@ -81,10 +81,9 @@ TEST_F(SlotsTest, ANewGameInAnEmptySlotIsWrittenAtOnceAndLeadsToTheTutorialOffer
   // Left over from the play-through before (back on the menu, nothing else of it remains).
   g().order_accuracy = 67.0;
   game::LoadMenu* m = open(true, true);
-  int saved = 0;
-  m->saved.connect([&](bool) { ++saved; });
+  game::harness::SignalRecorder saved(m->saved);
   click(m->entry(3));  // the menu is replaced at the end of that frame
-  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(saved.count(), 1u);
   EXPECT_TRUE(slot_file(3));
   EXPECT_EQ((*sv().load_database("noodle3"))["savetitle"], Value("NORMAL JUL-3"));
   // A new play-through starts with no judged orders, in the slot and on the readout.
@@ -165,11 +164,10 @@ TEST_F(SlotsTest, ALoadFromTheMenuAfterANewGameInThisRunOpensTheShop) {
   fw::log::Capture log;
   game::LoadMenu* m = open(false, false);
   const game::TrackedRef<game::LoadMenu> panel(m);
-  int saved = 0;
-  m->saved.connect([&](bool) { ++saved; });
+  game::harness::SignalRecorder saved(m->saved);
   click(m->entry(1));
   EXPECT_TRUE(log.contains("Save successfully loaded."));
-  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(saved.count(), 1u);
   // The panel is closed, unless it is already gone with the menu screen it was on.
   EXPECT_TRUE(!panel || !panel->showing);
   EXPECT_EQ(sv().save_name, "noodle1");
@@ -212,10 +210,9 @@ TEST_F(SlotsTest, AFailedSaveKeepsTheFlowButTellsThePlayer) {
   g().correct_orders = 9;
   sv().save_name = "noodle1";
   game::LoadMenu* m = open(true, false);
-  int saved = 0;
-  m->saved.connect([&](bool) { ++saved; });
+  game::harness::SignalRecorder saved(m->saved);
   click(m->entry(1));
-  EXPECT_EQ(saved, 1);  // the panel goes on as after any save
+  EXPECT_EQ(saved.count(), 1u);  // the panel goes on as after any save
   EXPECT_EQ((*sv().load_database("noodle1"))["correct_orders"], Value(3));
   EXPECT_TRUE(g().toast->notifying);
   EXPECT_NE(g().toast->card()->content()->text().find("could not be saved"), std::string::npos);

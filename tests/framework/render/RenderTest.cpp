@@ -20,6 +20,7 @@
 #include "framework/io/Capture.h"
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/DisplayList.h"
+#include "framework/render/FontLibrary.h"
 #include "framework/render/MissingAssets.h"
 #include "framework/io/Resources.h"
 #include "framework/render/OffscreenRenderer.h"
@@ -646,6 +647,24 @@ TEST(Render, MeasuredTextSizesKeepTheTextsShownNow) {
   }
   for (const char* text : {"Served 5", "Served 6000", title.c_str()})
     EXPECT_EQ(metrics.text_size(text, style), fresh.text_size(text, style)) << text;
+}
+
+// A font at a size no text asks for any more is closed; asked for again, it measures the same.
+TEST(Render, FontsOfSizesNoLongerUsedAreClosed) {
+  fw::FontLibrary fonts;
+  fw::TextStyle kept, passed;
+  kept.size = 30;
+  passed.size = 31;
+  const Vec2 before = fonts.text_size("Noodles", passed);
+  fonts.text_size("Noodles", kept);
+  ASSERT_EQ(fonts.open_fonts(), 2u);
+  for (std::uint64_t frame = 0; frame < fw::FontLibrary::kKeepFrames + 60; ++frame) {
+    fonts.text_size("Broth", kept);
+    fonts.end_frame();
+  }
+  EXPECT_EQ(fonts.open_fonts(), 1u) << "only the size still used stays open";
+  EXPECT_EQ(fonts.text_size("Noodles", passed), before);
+  EXPECT_EQ(fonts.open_fonts(), 2u);
 }
 
 // A picture the game writes again while it runs (a save slot's) is drawn anew, at its own

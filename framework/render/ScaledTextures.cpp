@@ -145,6 +145,12 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
   e.last_use = frame_;
   bytes_ += e.bytes;
   ++made_;
+  if (hold_new_) {
+    // Held from the start, so outside the budget: nothing is dropped for it.
+    e.hold_until = frame_ + hold_new_;
+    copies_.emplace(key, e);
+    return copy;
+  }
   copies_.emplace(key, e);
   trim();
   return copy;

@@ -100,6 +100,9 @@ class ScaledTextures {
   // budget: a copy made ahead for a screen about to be shown (`SdlCanvas::warm`) is still
   // there when that screen is first drawn, whatever the screen shown meanwhile draws.
   void hold(const Key& key, std::uint64_t frames);
+  // While not 0, every copy made is held so for `frames` frames from the start (the copies
+  // of the shown screen are not dropped to make room for it).
+  void hold_new(std::uint64_t frames) { hold_new_ = frames; }
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
   // under the budget.
@@ -157,6 +160,7 @@ class ScaledTextures {
   std::int64_t budget_ = kBudgetBytes;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
+  std::uint64_t hold_new_ = 0;
 };
 
 }  // namespace fw

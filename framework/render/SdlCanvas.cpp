@@ -228,6 +228,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
   clips_.clear();
   base_clips_ = 0;
   warming_ = true;
+  scaled_.hold_new(kWarmHoldFrames);
   std::size_t i = first;
   for (; i < list.size() && !out_of_time(); ++i) {
     warm_blocked_ = false;
@@ -235,6 +236,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
     if (warm_blocked_) break;
   }
   warming_ = false;
+  scaled_.hold_new(0);
   clips_.clear();
   verts_.clear();
   indices_.clear();

@@ -768,9 +768,9 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   {
     const std::string shown = "assets/icon.png", big = "assets/ui/shop/background.png",
-                      wide = "assets/ui/shop/counter_front.png";
+                      wide = "assets/ui/shop/counter_front.png", still = "assets/ui/shop/table_panel.png";
     fw::SdlCanvas canvas(r);
-    canvas.scaled().set_budget(1 << 20);
+    canvas.scaled().set_budget(512 << 10);
     canvas.textures().set_budget(1 << 20);
     // The current screen: its image breathes, a new size every few frames, each made from its
     // pixels.
@@ -778,6 +778,7 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     auto current_frame = [&] {
       canvas.begin_frame({}, Color(0, 0, 0, 1));
       canvas.draw_texture(shown, Rect2(10, 10, 100 + frame / 4 % 3, 100));
+      canvas.draw_texture(still, Rect2(460, 260, 120, 80));
       canvas.end_frame();
       ++frame;
     };
@@ -799,6 +800,12 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     for (; at < next.size() && calls < 4000; ++calls) {
       at = canvas.warm(
           next, {}, at, [] { return false; }, 1);
+      // The shown screen's own copies are not dropped to make room for those made ahead.
+      const std::uint64_t made = canvas.scaled().made();
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.draw_texture(still, Rect2(460, 260, 120, 80));
+      canvas.end_frame();
+      EXPECT_EQ(canvas.scaled().made(), made) << "after call " << calls;
       current_frame();
       if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
     }

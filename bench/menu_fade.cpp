@@ -20,6 +20,7 @@
 
 #include "framework/app/App.h"
 #include "framework/app/WindowedBackend.h"
+#include "framework/render/SdlCanvas.h"
 #include "framework/core/Rng.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/ui/Gui.h"
@@ -71,6 +72,9 @@ void fade(benchmark::State& state, const char* from, const char* to) {
     return;
   }
   const bool print_frames = ::getenv("FADE_FRAMES") != nullptr;
+  // What the frames printed make: stretched copies made, images whose pixels are held.
+  auto* windowed = app.backend_as<fw::WindowedBackend>();
+  fw::SdlCanvas* canvas = windowed ? windowed->canvas() : nullptr;
   double longest = 0, swap = 0, total = 0, longest_cpu = 0, swap_cpu = 0;
   int frames = 0, longest_at = 0, longest_cpu_at = 0;
   // Each round's longest frame in processor time: their median is steady on a busy machine.
@@ -93,12 +97,16 @@ void fade(benchmark::State& state, const char* from, const char* to) {
       do {
         const auto t = Clock::now();
         const double cpu_start = thread_cpu_ms();
+        const std::uint64_t copies_before = canvas ? canvas->scaled().made() : 0;
         app.step();
         const double ms = ms_since(t);
         const double cpu = thread_cpu_ms() - cpu_start;
         if (print_frames)
-          std::fprintf(stderr, "round %zu frame %d: %.2f ms, cpu %.2f ms, %s\n", round_longest_cpu.size(), n,
-                       ms, cpu, tree.current_scene_id().c_str());
+          std::fprintf(stderr,
+                       "round %zu frame %d: %.2f ms, cpu %.2f ms, %s, %llu copies made, %zu images held\n",
+                       round_longest_cpu.size(), n, ms, cpu, tree.current_scene_id().c_str(),
+                       static_cast<unsigned long long>(canvas ? canvas->scaled().made() - copies_before : 0),
+                       canvas ? canvas->textures().resident_count() : 0);
         if (ms > longest) {
           longest = ms;
           longest_at = n;

@@ -151,15 +151,15 @@ void GameProgram::reset() {
 // --- table controls ---
 
 void GameProgram::register_button(fw::Node* control) {
-  if (control) texture_button_node.emplace_back(control);
+  if (control) texture_button_node.push_back({control, dynamic_cast<TableControl*>(control)});
 }
 
 template <typename Fn>
 void GameProgram::for_each_table_control(Fn&& fn) {
   // By index: a control may register others while it is uncovered.
   for (std::size_t i = 0; i < texture_button_node.size(); ++i) {
-    fw::Node* node = texture_button_node[i].get();
-    if (auto* control = dynamic_cast<TableControl*>(node)) fn(*control, node->name());
+    const TableEntry& e = texture_button_node[i];
+    if (fw::Node* node = e.node.get(); node && e.control) fn(*e.control, node->name());
   }
 }
 
@@ -187,7 +187,7 @@ void GameProgram::lock_node_if_sauce_noodle_are_not_picked() {
 void GameProgram::process(double dt) {
   // Controls that left with their screen would only be skipped; drop them so the registry
   // does not grow with every rebuilt screen.
-  std::erase_if(texture_button_node, [](const TrackedRef<fw::Node>& r) { return !r; });
+  std::erase_if(texture_button_node, [](const TableEntry& e) { return !e.node; });
   check_unlock_item();
   lock_node_if_sauce_noodle_are_not_picked();
 }

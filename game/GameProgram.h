@@ -15,6 +15,8 @@
 
 namespace game {
 
+class TableControl;
+
 class GameProgram : public fw::Node {
  public:
   static constexpr int kOrdersPerStage = 13;
@@ -35,9 +37,14 @@ class GameProgram : public fw::Node {
   // The current serving bowl has its noodle / a full soup bar.
   bool noodle_exist = false;
   bool sauce_exist = false;
-  // Table controls under the availability rule, in registration order. Controls removed with
-  // their screen are skipped (and dropped).
-  std::vector<TrackedRef<fw::Node>> texture_button_node;
+  // Table controls under the availability rule, in registration order, with what each is as a
+  // table control (looked up once: the rule runs every frame). Controls removed with their
+  // screen are skipped (and dropped).
+  struct TableEntry {
+    TrackedRef<fw::Node> node;
+    TableControl* control = nullptr;
+  };
+  std::vector<TableEntry> texture_button_node;
 
   // --- the gate ---
   // Passes an unlocked key to the BowlManager operation named by `kind` ("food", "condiments",

@@ -22,6 +22,7 @@
 #include "framework/io/UserData.h"
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/FontLibrary.h"
+#include "framework/render/PixelMemory.h"
 #include "framework/ui/Gui.h"
 #include "game/Globals.h"
 #include "game/Identity.h"
@@ -76,6 +77,8 @@ void forget_counters() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything of SDL runs: the images' pixels in blocks of their own, on huge pages.
+  fw::pixel_memory::install_for_sdl();
   fw::set_app_identity(game::identity());
   const std::string title = fw::app_identity().name;
   const game::CommandLine cl = game::CommandLine::parse(argc, argv);

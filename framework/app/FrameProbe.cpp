@@ -53,8 +53,12 @@ double FrameProbe::thread_cpu_seconds() { return clock_seconds(CLOCK_THREAD_CPUT
 
 void FrameProbe::phase(const char* name) const {
   if (!options_.startup) return;
-  std::fprintf(stderr, "startup-phase %-10s %7.1f ms\n", name,
-               1000.0 * (clock_seconds(CLOCK_MONOTONIC) - started_));
+  // Wall-clock time since the probe was made, then the processor time of this thread and of
+  // the whole process (every thread) since the exec: on a busy machine the wall clock says
+  // more of the neighbours than of the start-up.
+  std::fprintf(stderr, "startup-phase %-10s %7.1f ms  cpu %6.1f ms  process %6.1f ms\n", name,
+               1000.0 * (clock_seconds(CLOCK_MONOTONIC) - started_), 1000.0 * thread_cpu_seconds(),
+               1000.0 * clock_seconds(CLOCK_PROCESS_CPUTIME_ID));
 }
 
 void FrameProbe::attach(App& app) {

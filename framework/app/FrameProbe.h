@@ -1,8 +1,9 @@
 // FrameProbe: the developer's measuring hooks, hung on an app's frame signals so that neither
 // the loop nor the window knows of them. It can
-//   - time the start-up: `phase(name)` writes the milliseconds since the probe was made, and the
-//     first drawn frame adds a phase "drawn" and the wall-clock time it was drawn at (ns), so a
-//     script can measure from before the process started;
+//   - time the start-up: `phase(name)` writes the milliseconds since the probe was made and the
+//     processor time of the calling thread and of the whole process so far, and the first drawn
+//     frame adds a phase "drawn" and the wall-clock time it was drawn at (ns), so a script can
+//     measure from before the process started;
 //   - log every frame to a file: its number, the CPU time the app's thread spent on it (ms), the
 //     output pixels drawn, and the KiB held by images, their stretched copies and text lines;
 //   - hold the left button down at a canvas point from one frame until another.
@@ -47,7 +48,8 @@ class FrameProbe : public Trackable {
 
   // Follows `app`'s frames from now on (until the probe or the app goes).
   void attach(App& app);
-  // Writes "startup-phase NAME MS" when start-up timing was asked for.
+  // Writes "startup-phase NAME MS ms  cpu MS ms  process MS ms" when start-up timing was asked
+  // for.
   void phase(const char* name) const;
 
   // The CPU time of the calling thread, in seconds.

@@ -50,10 +50,15 @@ Vec2 AssetMetrics::text_size(const std::string& utf8, const TextStyle& style) co
   key += '\x1f';
   key += utf8;
   if (auto it = text_sizes_.find(key); it != text_sizes_.end()) return it->second;
-  // A typewriter reveal measures every prefix of a line once; keep the cache from growing
-  // without bound over a long session.
-  if (text_sizes_.size() > 8192) text_sizes_.clear();
-  const Vec2 size = FontLibrary::shared().text_size(utf8, style);
+  Vec2 size;
+  if (auto it = older_text_sizes_.find(key); it != older_text_sizes_.end())
+    size = it->second;
+  else
+    size = FontLibrary::shared().text_size(utf8, style);
+  if (text_sizes_.size() >= kTextSizesKept) {
+    older_text_sizes_.swap(text_sizes_);
+    text_sizes_.clear();
+  }
   text_sizes_.emplace(std::move(key), size);
   return size;
 }

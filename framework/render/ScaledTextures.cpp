@@ -59,6 +59,17 @@ void tint(SDL_Surface* s, std::uint32_t rgba) {
     }
   }
 }
+// Fills `out` (the copy's size) with `part` of `source`, stretched and mirrored as `key` says.
+bool fill_plain(const ScaledTextures::Key& key, SDL_Surface* source, const SDL_Rect& part, bool nearest,
+                SDL_Surface* out) {
+  const bool same_size = part.w == key.w && part.h == key.h;
+  SDL_Rect from = part;
+  const bool ok = same_size ? copy_rows(source, part, out)
+                            : (nearest ? SDL_SoftStretch(source, &from, out, nullptr)
+                                       : SDL_SoftStretchLinear(source, &from, out, nullptr)) == 0;
+  if (ok && key.flip) mirror(out, key.flip);
+  return ok;
+}
 }  // namespace
 
 bool ScaledTextures::is_opaque(SDL_Surface* s) {
@@ -134,6 +145,12 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
   e.last_use = frame_;
   bytes_ += e.bytes;
   ++made_;
+  if (hold_new_) {
+    // Held from the start, so outside the budget: nothing is dropped for it.
+    e.hold_until = frame_ + hold_new_;
+    copies_.emplace(key, e);
+    return copy;
+  }
   copies_.emplace(key, e);
   trim();
   return copy;
@@ -236,14 +253,61 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
     return keep(key, made);
   }
   limit_sizes(key);
-  return keep(key, make(key, [&](SDL_Surface* out) {
-                const bool ok = same_size
-                                    ? copy_rows(source, part, out)
-                                    : (nearest ? SDL_SoftStretch(source, &part, out, nullptr)
-                                               : SDL_SoftStretchLinear(source, &part, out, nullptr)) == 0;
-                if (ok && key.flip) mirror(out, key.flip);
-                return ok;
-              }));
+  return keep(key, make(key, [&](SDL_Surface* out) { return fill_plain(key, source, part, nearest, out); }));
+}
+
+bool ScaledTextures::begin_copy(PendingCopy& c) {
+  const Key& key = c.key;
+  if (copies_.count(key) || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 ||
+      key.h > 16384)
+    return false;
+  c.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+  if (!c.texture) return false;
+  if (SDL_LockTextureToSurface(c.texture, nullptr, &c.out) != 0 || !c.out) {
+    SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void ScaledTextures::fill_copy(PendingCopy& c, SDL_Surface* source, const PendingCopy* plain) {
+  c.ok = false;
+  if (!source || !c.out) return;
+  const Key& key = c.key;
+  SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
+  const SDL_Rect whole{0, 0, source->w, source->h};
+  if (!SDL_IntersectRect(&part, &whole, &part)) return;
+  if (key.tint == kUntinted) {
+    c.ok = fill_plain(key, source, part, c.nearest, c.out);
+  } else if (part.w == key.w && part.h == key.h && !key.flip) {
+    // As `get` tints: straight from the image when nothing is stretched or mirrored ...
+    c.ok = copy_rows(source, part, c.out);
+    if (c.ok) tint(c.out, key.tint);
+  } else if (plain && plain->ok && plain->out) {
+    // ... else from the plain copy.
+    c.ok = copy_rows(plain->out, {0, 0, key.w, key.h}, c.out);
+    if (c.ok) tint(c.out, key.tint);
+  }
+  c.opaque = c.ok && is_opaque(c.out);
+}
+
+void ScaledTextures::end_copy(PendingCopy& c) {
+  if (!c.texture) return;
+  SDL_UnlockTexture(c.texture);
+  c.out = nullptr;
+  if (!c.ok || copies_.count(c.key)) {
+    SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+    return;
+  }
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+  if (c.key.tint != kUntinted) limit_tints(c.key);
+  limit_sizes(c.key);
+  keep(c.key, {c.texture, c.opaque});
+  c.texture = nullptr;
 }
 
 void ScaledTextures::end_frame() {

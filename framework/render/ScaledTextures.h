@@ -75,12 +75,34 @@ class ScaledTextures {
   // The copy for `key`, made from `source` (32-bit ARGB) when missing: bilinear, or nearest
   // when `nearest`. A null texture when it cannot be made.
   Copy get(const Key& key, SDL_Surface* source, bool nearest);
+  // A copy made away from the frame, on another thread: `begin_copy` makes and locks its
+  // texture here, `fill_copy` stretches, mirrors and tints the source into it on any thread
+  // (SDL's state is not touched there) and `end_copy`, back here, keeps it as `get` would
+  // have made it, pixel for pixel.
+  struct PendingCopy {
+    Key key;
+    bool nearest = false;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* out = nullptr;
+    bool ok = false;
+    bool opaque = false;
+  };
+  // False when the copy cannot be made (or is made already); nothing is to be ended then.
+  bool begin_copy(PendingCopy& copy);
+  // `source` is the whole image (32-bit ARGB), null when it could not be had. A tinted copy
+  // that is stretched or mirrored is made from its plain copy, `plain`, filled before it; it
+  // is left unmade without one.
+  static void fill_copy(PendingCopy& copy, SDL_Surface* source, const PendingCopy* plain = nullptr);
+  void end_copy(PendingCopy& copy);
   // Keeps the copy for `key` (if any) alive this frame without drawing it.
   void touch(const Key& key);
   // Keeps the copy for `key` (if any) for the next `frames` frames, drawn or not, outside the
   // budget: a copy made ahead for a screen about to be shown (`SdlCanvas::warm`) is still
   // there when that screen is first drawn, whatever the screen shown meanwhile draws.
   void hold(const Key& key, std::uint64_t frames);
+  // While not 0, every copy made is held so for `frames` frames from the start (the copies
+  // of the shown screen are not dropped to make room for it).
+  void hold_new(std::uint64_t frames) { hold_new_ = frames; }
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
   // under the budget.
@@ -138,6 +160,7 @@ class ScaledTextures {
   std::int64_t budget_ = kBudgetBytes;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
+  std::uint64_t hold_new_ = 0;
 };
 
 }  // namespace fw

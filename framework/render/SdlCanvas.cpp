@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/render/DisplayList.h"
 #include "framework/render/FontLibrary.h"
@@ -225,6 +228,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
   clips_.clear();
   base_clips_ = 0;
   warming_ = true;
+  scaled_.hold_new(kWarmHoldFrames);
   std::size_t i = first;
   for (; i < list.size() && !out_of_time(); ++i) {
     warm_blocked_ = false;
@@ -232,6 +236,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
     if (warm_blocked_) break;
   }
   warming_ = false;
+  scaled_.hold_new(0);
   clips_.clear();
   verts_.clear();
   indices_.clear();
@@ -244,6 +249,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
 void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
                       ProbedList previous) {
   preload(list);
+  wishes_.clear();
   const Transform2D keep_view = view_;
   view_ = view;
   clips_.clear();
@@ -271,14 +277,55 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
     out.push_back({probe_box_, probe_hash_.value()});
   }
   probing_ = false;
-  if (!probe_reload_.empty()) {
-    textures_.preload(probe_reload_, true);
-    probe_reload_.clear();
-  }
   clips_.clear();
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
+  if (!wishes_.empty() || !probe_reload_.empty()) make_copies();
+}
+
+void SdlCanvas::make_copies() {
+  // The images let go that a copy needs are decoded again, and every copy wished for is
+  // stretched on the thread that has its image's pixels.
+  std::vector<const std::string*> paths = probe_reload_;
+  probe_reload_.clear();
+  for (const Wish& w : wishes_) paths.push_back(w.path);
+  // The copies each image is to give, once, the plain ones before the tints made from them.
+  std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
+  std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
+  for (const Wish& w : wishes_)
+    if (seen.insert(w.key).second) by_image[*w.path].push_back(&w);
+  for (auto& [image, wished] : by_image)
+    std::stable_partition(wished.begin(), wished.end(),
+                          [](const Wish* w) { return w->key.tint == ScaledTextures::kUntinted; });
+  // Filled on the workers through pointers: never moved meanwhile.
+  std::vector<ScaledTextures::PendingCopy> pending;
+  pending.reserve(seen.size());
+  textures_.preload(paths, true, [&](const std::string& path) -> std::function<void(SDL_Surface*)> {
+    const auto it = by_image.find(path);
+    if (it == by_image.end()) return {};
+    const std::size_t first = pending.size();
+    for (const Wish* w : it->second) {
+      ScaledTextures::PendingCopy c;
+      c.key = w->key;
+      c.nearest = w->nearest;
+      if (scaled_.begin_copy(c)) pending.push_back(c);
+    }
+    if (pending.size() == first) return {};
+    return [copies = pending.data() + first, n = pending.size() - first](SDL_Surface* image) {
+      for (std::size_t i = 0; i < n; ++i) {
+        ScaledTextures::PendingCopy& c = copies[i];
+        const ScaledTextures::PendingCopy* plain = nullptr;
+        if (c.key.tint != ScaledTextures::kUntinted)
+          for (std::size_t j = 0; j < i && !plain; ++j)
+            if (copies[j].key.tint == ScaledTextures::kUntinted && copies[j].key.same_plain(c.key))
+              plain = &copies[j];
+        ScaledTextures::fill_copy(c, image, plain);
+      }
+    };
+  });
+  for (ScaledTextures::PendingCopy& c : pending) scaled_.end_copy(c);
+  wishes_.clear();
 }
 
 void SdlCanvas::touch_box(PixelBox box) {
@@ -787,7 +834,19 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       plain.tint = ScaledTextures::kUntinted;
       if (key.tint == ScaledTextures::kUntinted || !scaled_.has(plain)) probe_reload_.push_back(source.path);
     }
-    // What is only probed is not kept alive by it: the caches keep what is drawn.
+    // What is only probed is not kept alive by it: the caches keep what is drawn. A copy the
+    // drawing will need is made after the probe, side by side with the others: a plain one,
+    // and a tint of it (or of the image itself) made with it. A tint of a plain copy made
+    // before is left to the drawing.
+    if (!direct && source.path && !source.make_pixels && !scaled_.has(key)) {
+      ScaledTextures::Key plain = key;
+      plain.tint = ScaledTextures::kUntinted;
+      const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
+      const bool plain_missing = !from_source && !scaled_.has(plain);
+      if (plain_missing) wishes_.push_back({source.path, plain, source.nearest});
+      if (tint != ScaledTextures::kUntinted && (from_source || plain_missing))
+        wishes_.push_back({source.path, key, source.nearest});
+    }
     return;
   }
   if (warming_) {

@@ -65,8 +65,10 @@ class SdlCanvas : public Canvas {
   void end_frame();
 
   // One footprint per command of `list` drawn under `view`, appended to `out`: the pixels it
-  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing;
-  // images and text are loaded and rasterised as drawing would. Between frames only.
+  // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing; images
+  // and text are loaded and rasterised as drawing would (the images decoded several at once),
+  // and the stretched copies the drawing will need are made, several at once, at the end.
+  // Between frames only.
   // With `previous` (a list probed under the same view, and its footprints), a command the
   // same as the one at its place there, under the same clips, keeps its footprint unprobed.
   void probe(const DisplayList& list, const Transform2D& view, std::vector<Footprint>& out,
@@ -102,6 +104,9 @@ class SdlCanvas : public Canvas {
   void pop_clip() override;
 
  private:
+  // After a probe: the images `probe_reload_` names decoded again and the copies `wishes_` asks
+  // for made, on several threads.
+  void make_copies();
   // Item transform composed with the view: local coordinates to output pixels.
   Transform2D full() const { return view_ * transform_; }
   SDL_Color to_sdl(const Color& c) const;
@@ -180,6 +185,13 @@ class SdlCanvas : public Canvas {
   bool warm_blocked_ = false;
   std::int64_t warm_pixels_ = 0, warm_pixel_allowance_ = 0;  // made by this call, and its limit
   std::size_t reused_ = 0;
+  // Plain copies a probe found missing: the image (a path of the probed list) and the copy.
+  struct Wish {
+    const std::string* path = nullptr;
+    ScaledTextures::Key key;
+    bool nearest = false;
+  };
+  std::vector<Wish> wishes_;
   PixelBox probe_box_;
   SignatureHash probe_hash_;
   std::vector<SDL_Vertex> verts_;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <thread>
 #include <unordered_set>
@@ -299,33 +301,84 @@ struct TextureCache::Decoded {
   const std::string* path = nullptr;
   std::string file;
   PngHeader header;
+  bool resident = false;  // the image has its pixels already: only `then` is to be done
   SDL_Texture* texture = nullptr;
   std::unique_ptr<std::uint8_t[]> buffer;  // accelerated renderer: the pixels before upload
   void* pixels = nullptr;
   int pitch = 0;
   bool opaque = false;
   bool ok = false;
+  SDL_Surface* view = nullptr;  // the pixels as a surface, for `then`
+  AfterDecode::result_type then;
 };
 
-void TextureCache::preload(const std::vector<const std::string*>& paths, bool let_go_too) {
+void TextureCache::preload(const std::vector<const std::string*>& paths, bool let_go_too,
+                           const AfterDecode& after) {
   forget_rewritten();
   std::vector<Decoded> jobs;
   std::unordered_set<std::string_view> seen;
+  std::size_t decodes = 0;
   for (const std::string* p : paths) {
     if (!p || p->empty() || !seen.insert(*p).second) continue;
-    if (auto it = images_.find(*p); it != images_.end() && (!let_go_too || it->second.texture ||
-                                                            it->second.stand_in || prefetching_.count(*p)))
-      continue;
+    const auto it = images_.find(*p);
     Decoded d;
     d.path = p;
+    if (it != images_.end()) {
+      if (it->second.stand_in) continue;
+      if (it->second.texture) {
+        // Its pixels are here; only what is to be made of them is left.
+        if (!software_ || !after) continue;
+        d.resident = true;
+        d.header = {it->second.width, it->second.height};
+        jobs.push_back(std::move(d));
+        continue;
+      }
+      // Let go: decoded again only when asked to, and not while a worker decodes it ahead.
+      if (!let_go_too || prefetching_.count(*p)) continue;
+    }
     d.file = Resources::resolve(*p).string();
-    if (read_png_header(d.file, d.header)) jobs.push_back(std::move(d));
+    if (!read_png_header(d.file, d.header)) continue;
+    jobs.push_back(std::move(d));
+    ++decodes;
   }
   // One image is decoded as `get` would; only several gain from threads.
-  if (jobs.size() < 2) return;
-  // The textures are made and locked here (SDL is not called from the workers).
+  if (decodes < 2 && (!after || jobs.size() < 2)) return;
+  // The largest first: the frame waits for the longest decode, so it starts at once.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Decoded& a, const Decoded& b) {
+    return static_cast<std::int64_t>(a.header.width) * a.header.height >
+           static_cast<std::int64_t>(b.header.width) * b.header.height;
+  });
+  // The textures are made and locked here (SDL is not called from the workers), one after
+  // another, and each is handed to the workers as soon as it is ready: making a texture (SDL
+  // fills its new pixels with zeros) and decoding the ones before it go on side by side.
+  std::mutex lock;
+  std::condition_variable handed_over;
+  std::size_t ready = 0;  // jobs ready to be worked on, under `lock`
+  std::size_t next = 0;   // the next job to work on, under `lock`
+  auto work = [&] {
+    for (;;) {
+      std::size_t i = 0;
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        handed_over.wait(hold, [&] { return next < ready || next == jobs.size(); });
+        if (next == jobs.size()) return;
+        i = next++;
+      }
+      Decoded& d = jobs[i];
+      if (!d.resident) d.ok = d.pixels && decode_png(d.file, d.header, d.pixels, d.pitch, &d.opaque);
+      if (d.then) d.then(d.ok ? d.view : nullptr);
+    }
+  };
+  const unsigned threads = std::min<unsigned>(
+      {kDecoders, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
+  std::vector<std::thread> workers;
+  for (unsigned i = 1; i < threads; ++i) workers.emplace_back(work);
   for (Decoded& d : jobs) {
-    if (software_) {
+    if (d.resident) {
+      d.texture = images_.find(*d.path)->second.texture;
+      d.ok = SDL_LockTexture(d.texture, nullptr, &d.pixels, &d.pitch) == 0;
+      if (!d.ok) d.pixels = nullptr;
+    } else if (software_) {
       d.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     d.header.width, d.header.height);
       if (d.texture && SDL_LockTexture(d.texture, nullptr, &d.pixels, &d.pitch) != 0) d.pixels = nullptr;
@@ -334,21 +387,28 @@ void TextureCache::preload(const std::vector<const std::string*>& paths, bool le
       d.buffer.reset(new std::uint8_t[static_cast<std::size_t>(d.pitch) * d.header.height]);
       d.pixels = d.buffer.get();
     }
-  }
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-      Decoded& d = jobs[i];
-      d.ok = d.pixels && decode_png(d.file, d.header, d.pixels, d.pitch, &d.opaque);
+    if (after && d.pixels && software_) {
+      d.view = SDL_CreateRGBSurfaceWithFormatFrom(d.pixels, d.header.width, d.header.height, 32, d.pitch,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+      if (d.view) d.then = after(*d.path);
     }
-  };
-  const unsigned threads = std::min<unsigned>(
-      {kDecoders, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
-  std::vector<std::thread> workers;
-  for (unsigned i = 1; i < threads; ++i) workers.emplace_back(work);
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      ++ready;
+    }
+    handed_over.notify_one();
+  }
+  // Every job is handed over: no worker waits any more.
+  handed_over.notify_all();
+  // This thread works too.
   work();
   for (std::thread& t : workers) t.join();
   for (Decoded& d : jobs) {
+    if (d.view) SDL_FreeSurface(d.view);
+    if (d.resident) {
+      if (d.pixels) SDL_UnlockTexture(d.texture);
+      continue;
+    }
     if (software_) {
       if (d.pixels) SDL_UnlockTexture(d.texture);
     } else if (d.ok) {
@@ -356,28 +416,25 @@ void TextureCache::preload(const std::vector<const std::string*>& paths, bool le
                                     d.header.width, d.header.height);
       d.ok = d.texture && SDL_UpdateTexture(d.texture, nullptr, d.pixels, d.pitch) == 0;
     }
+    auto it = images_.find(*d.path);
     if (!d.ok) {
-      // Left to `get`, which tries SDL_image and reports what is missing.
       if (d.texture) SDL_DestroyTexture(d.texture);
+      // Left to `get`, which tries SDL_image and reports what is missing; an image whose
+      // pixels were let go is settled now, before it is drawn.
+      if (it != images_.end()) texture(*d.path);
       continue;
     }
-    if (auto it = images_.find(*d.path); it != images_.end()) {
-      // Its pixels again, as `texture` would read them.
-      Entry& e = it->second;
-      e.width = d.header.width;
-      e.height = d.header.height;
-      e.opaque = d.opaque;
-      keep(d.texture, e);
-      continue;
+    if (it == images_.end()) {
+      Entry e;
+      e.id = identity_of(*d.path);
+      it = images_.emplace(*d.path, e).first;
+      PerfCounters::add_resources(1);
     }
-    Entry e;
-    e.id = identity_of(*d.path);
+    Entry& e = it->second;
     e.width = d.header.width;
     e.height = d.header.height;
     e.opaque = d.opaque;
     keep(d.texture, e);
-    PerfCounters::add_resources(1);
-    images_.emplace(*d.path, e);
   }
 }
 

@@ -55,9 +55,15 @@ class TextureCache {
   SDL_Texture* texture(const std::string& resource_path);
   // Keeps the image's pixels this frame, if it has them, without loading anything.
   void touch(const std::string& resource_path);
-  // Decodes the images among `paths` not loaded yet, several at once.
-  // With `let_go_too`, the images among them whose pixels were let go are decoded again too.
-  void preload(const std::vector<const std::string*>& paths, bool let_go_too = false);
+  // Work to be done with an image's pixels on a worker thread: made here for the image of the
+  // path given, then called there with its pixels (a 32-bit ARGB surface, to be read only), or
+  // with null when they could not be had. Software renderer only.
+  using AfterDecode = std::function<std::function<void(SDL_Surface*)>(const std::string&)>;
+  // Decodes the images among `paths` not loaded yet, several at once. With `let_go_too`, the
+  // images among them whose pixels were let go are decoded again too. What `after` asks of
+  // each image (the ones with pixels included) is done on the same threads.
+  void preload(const std::vector<const std::string*>& paths, bool let_go_too = false,
+               const AfterDecode& after = {});
   // Starts decoding the images among `paths` that have no pixels now, on worker threads, and
   // returns at once: a screen about to be shown has its images ready when it is first drawn.
   // Each joins the cache at the end of the frame in which it is decoded and is then held for

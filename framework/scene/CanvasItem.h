@@ -70,19 +70,19 @@ class Node2D : public CanvasItem {
   void set_position(Vec2 p) {
     if (p == position_) return;
     position_ = p;
-    touch_geometry();
+    touch_geometry_of(*this);
   }
   double rotation() const { return rotation_; }
   void set_rotation(double radians) {
     if (radians == rotation_) return;
     rotation_ = radians;
-    touch_geometry();
+    touch_geometry_of(*this);
   }
   Vec2 scale() const { return scale_; }
   void set_scale(Vec2 s) {
     if (s == scale_) return;
     scale_ = s;
-    touch_geometry();
+    touch_geometry_of(*this);
   }
 
   Vec2 global_position() const { return global_transform().origin(); }

@@ -11,14 +11,30 @@ namespace {
 std::size_t g_live_nodes = 0;
 std::uint64_t g_drawing_version = 1;
 std::uint64_t g_geometry_version = 1;
+std::uint64_t g_pointer_geometry_version = 1;
 std::uint64_t g_processing_version = 1;
+
+bool holds_control(const Node& n) {
+  if (n.is_kind(node_kind::Control)) return true;
+  for (const auto& c : n.children())
+    if (holds_control(*c)) return true;
+  return false;
+}
 }  // namespace
 
 std::size_t Node::live_count() { return g_live_nodes; }
 std::uint64_t Node::drawing_version() { return g_drawing_version; }
 void Node::touch_drawing() { ++g_drawing_version; }
 std::uint64_t Node::geometry_version() { return g_geometry_version; }
-void Node::touch_geometry() { ++g_geometry_version; }
+void Node::touch_geometry() {
+  ++g_geometry_version;
+  ++g_pointer_geometry_version;
+}
+std::uint64_t Node::pointer_geometry_version() { return g_pointer_geometry_version; }
+void Node::touch_geometry_of(const Node& item) {
+  ++g_geometry_version;
+  if (holds_control(item)) ++g_pointer_geometry_version;
+}
 std::uint64_t Node::processing_version() { return g_processing_version; }
 void Node::touch_processing() { ++g_processing_version; }
 

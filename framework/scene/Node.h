@@ -171,10 +171,16 @@ class Node : public Trackable {
   // out, moved or deleted, and (through `touch_drawing`) visibility, z index and layers.
   static std::uint64_t drawing_version();
   static void touch_drawing();
-  // Changes with every change of a position, size, scale, rotation, pivot or mouse filter: with
-  // the drawing version, what decides which control lies under a resting pointer.
+  // Changes with every change of a position, size, scale, rotation, pivot or mouse filter.
   static std::uint64_t geometry_version();
+  // Changes with those of them that can move a control: of a control, a layer, a mouse filter,
+  // or an item holding a control. With the drawing version, what decides which control lies
+  // under a resting pointer; a figure with no control in it moves without changing it.
+  static std::uint64_t pointer_geometry_version();
+  // A change that may move a control (both versions).
   static void touch_geometry();
+  // A change of `item`'s own transform: it moves a control only when `item` holds one.
+  static void touch_geometry_of(const Node& item);
   // Changes when a node starts or stops processing or changes its pause mode: with the
   // drawing version, what decides which nodes a frame's phases run.
   static std::uint64_t processing_version();

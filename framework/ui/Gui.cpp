@@ -200,10 +200,10 @@ void Gui::key_or_text(const InputEvent& e) {
 
 void Gui::update_hover() {
   // A resting pointer over a still picture hovers what it did: the test is redone only when
-  // the pointer moved, a press began or ended, or something moved, appeared or went away.
+  // the pointer moved, a press began or ended, or a control moved, appeared or went away.
   update_layout(tree_.root());
   const HoverInputs now{
-      pointer_,      pointer_known_, mouse_focus_, Node::drawing_version(), Node::geometry_version(),
+      pointer_,      pointer_known_, mouse_focus_, Node::drawing_version(), Node::pointer_geometry_version(),
       tree_.paused()};
   if (last_hover_ == now) return;
   last_hover_ = now;

@@ -89,20 +89,41 @@ std::string Label::shown_text() const {
   return s;
 }
 
-std::vector<text::Line> Label::lines() const {
-  return text::break_lines(shown_text(), text_style(), size().x, autowrap_);
+const std::vector<text::Line>& Label::laid_out(const TextStyle& s, double width, bool wrap) const {
+  if (!wrap) width = 0;  // only the newlines break the text
+  Layout& l = layout_;
+  const Metrics* m = &metrics();
+  if (!l.valid || l.width != width || l.wrap != wrap || l.metrics != m || l.uppercase != uppercase_ ||
+      l.size != s.size || l.outline != s.outline || l.bold != s.bold || l.italic != s.italic ||
+      l.font != s.font || l.text != text_) {
+    l.lines = text::break_lines(shown_text(), s, width, wrap);
+    l.valid = true;
+    l.text = text_;
+    l.uppercase = uppercase_;
+    l.font = s.font;
+    l.size = s.size;
+    l.outline = s.outline;
+    l.bold = s.bold;
+    l.italic = s.italic;
+    l.width = width;
+    l.wrap = wrap;
+    l.metrics = m;
+  }
+  return l.lines;
 }
+
+const std::vector<text::Line>& Label::lines() const { return laid_out(text_style(), size().x, autowrap_); }
 
 Vec2 Label::get_minimum_size() const {
   const TextStyle s = text_style();
   const double lh = metrics().line_height(s);
   if (autowrap_) {
     // The height of the text wrapped to the current width, so a container gives it room.
-    const auto ls = lines();
+    const auto& ls = laid_out(s, size().x, true);
     const double n = static_cast<double>(std::max<std::size_t>(1, ls.size()));
     return {0.0, n * lh + (n - 1) * theme().label.line_spacing};
   }
-  const auto ls = text::break_lines(shown_text(), s, 0, false);
+  const auto& ls = laid_out(s, 0, false);
   double w = 0;
   for (const auto& l : ls) w = std::max(w, l.width);
   const double n = static_cast<double>(ls.size());
@@ -118,7 +139,7 @@ void Label::draw(Canvas& canvas) {
   const TextStyle s = text_style();
   const double lh = metrics().line_height(s);
   const double gap = theme().label.line_spacing;
-  const auto ls = lines();
+  const auto& ls = laid_out(s, size().x, autowrap_);
   const double block = static_cast<double>(ls.size()) * lh + static_cast<double>(ls.size() - 1) * gap;
   double y = 0;
   if (valign_ == VAlign::Center)

@@ -53,7 +53,7 @@ class Label : public Control {
   // The text style the label draws with.
   TextStyle text_style() const;
   // The lines as laid out for the current width.
-  std::vector<text::Line> lines() const;
+  const std::vector<text::Line>& lines() const;
   int line_count() const { return static_cast<int>(lines().size()); }
 
   Vec2 get_minimum_size() const override;
@@ -64,6 +64,24 @@ class Label : public Control {
 
  private:
   std::string shown_text() const;
+  // The text broken into lines in style `s` (to `width` when `wrap`). Layout and drawing ask
+  // for them every frame, and the text, its style and the width seldom change: the last
+  // answer is kept with what it was worked out from.
+  const std::vector<text::Line>& laid_out(const TextStyle& s, double width, bool wrap) const;
+
+  struct Layout {
+    bool valid = false;
+    std::string text;
+    bool uppercase = false;
+    std::string font;
+    int size = 0, outline = 0;
+    bool bold = false, italic = false;
+    double width = 0;
+    bool wrap = false;
+    const Metrics* metrics = nullptr;
+    std::vector<text::Line> lines;
+  };
+  mutable Layout layout_;
 
   std::string text_;
   HAlign align_ = HAlign::Left;

@@ -99,10 +99,17 @@ void Pot::serve() {
 }
 
 void Pot::process(double dt) {
-  if (bar_ && timer_ && !timer_->is_stopped()) {
+  const bool boiling = timer_ && !timer_->is_stopped();
+  if (bar_ && boiling) {
     bar_->set_max(timer_->wait_time());
     bar_->set_value(timer_->wait_time() - timer_->time_left());
   }
+  // The tooltip says what the pot is doing, and how a nest goes in with the assist in force.
+  const char* tip = !cooking  ? (assists().click_to_place ? "Pick a noodle nest, then click here to cook it"
+                                                          : "Drop a noodle nest here to cook it")
+                    : boiling ? "The noodles are boiling"
+                              : "Cooked: press Serve to put the noodles in the bowl";
+  if (tooltip() != tip) set_tooltip(tip);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "framework/io/Capture.h"
 #include "framework/render/AssetMetrics.h"
 #include "framework/render/DisplayList.h"
+#include "framework/render/FontLibrary.h"
 #include "framework/render/MissingAssets.h"
 #include "framework/io/Resources.h"
 #include "framework/render/OffscreenRenderer.h"
@@ -630,6 +631,42 @@ TEST(Render, CachesKeepWithinTheirBudgetsAndKeepWhatIsDrawn) {
   SDL_FreeSurface(surface);
 }
 
+// Text sizes are kept for the texts shown now, not for every text ever measured: a count
+// that changes every frame passes through, what stays on screen stays measured, and every
+// size is the one measured afresh.
+TEST(Render, MeasuredTextSizesKeepTheTextsShownNow) {
+  const fw::AssetMetrics fresh;
+  fw::AssetMetrics metrics;
+  fw::TextStyle style;
+  style.size = 28;
+  const std::string title = "Today's special: miso ramen";
+  for (std::size_t i = 0; i < 3 * fw::AssetMetrics::kTextSizesKept; ++i) {
+    metrics.text_size("Served " + std::to_string(i), style);
+    EXPECT_EQ(metrics.text_size(title, style), fresh.text_size(title, style));
+    ASSERT_LE(metrics.text_sizes_kept(), 2 * fw::AssetMetrics::kTextSizesKept);
+  }
+  for (const char* text : {"Served 5", "Served 6000", title.c_str()})
+    EXPECT_EQ(metrics.text_size(text, style), fresh.text_size(text, style)) << text;
+}
+
+// A font at a size no text asks for any more is closed; asked for again, it measures the same.
+TEST(Render, FontsOfSizesNoLongerUsedAreClosed) {
+  fw::FontLibrary fonts;
+  fw::TextStyle kept, passed;
+  kept.size = 30;
+  passed.size = 31;
+  const Vec2 before = fonts.text_size("Noodles", passed);
+  fonts.text_size("Noodles", kept);
+  ASSERT_EQ(fonts.open_fonts(), 2u);
+  for (std::uint64_t frame = 0; frame < fw::FontLibrary::kKeepFrames + 60; ++frame) {
+    fonts.text_size("Broth", kept);
+    fonts.end_frame();
+  }
+  EXPECT_EQ(fonts.open_fonts(), 1u) << "only the size still used stays open";
+  EXPECT_EQ(fonts.text_size("Noodles", passed), before);
+  EXPECT_EQ(fonts.open_fonts(), 2u);
+}
+
 // A picture the game writes again while it runs (a save slot's) is drawn anew, at its own
 // size and stretched, not as the copy read before.
 TEST(Render, AFileWrittenAgainDuringTheRunIsReadAgain) {
@@ -731,9 +768,9 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   {
     const std::string shown = "assets/icon.png", big = "assets/ui/shop/background.png",
-                      wide = "assets/ui/shop/counter_front.png";
+                      wide = "assets/ui/shop/counter_front.png", still = "assets/ui/shop/table_panel.png";
     fw::SdlCanvas canvas(r);
-    canvas.scaled().set_budget(1 << 20);
+    canvas.scaled().set_budget(512 << 10);
     canvas.textures().set_budget(1 << 20);
     // The current screen: its image breathes, a new size every few frames, each made from its
     // pixels.
@@ -741,6 +778,7 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     auto current_frame = [&] {
       canvas.begin_frame({}, Color(0, 0, 0, 1));
       canvas.draw_texture(shown, Rect2(10, 10, 100 + frame / 4 % 3, 100));
+      canvas.draw_texture(still, Rect2(460, 260, 120, 80));
       canvas.end_frame();
       ++frame;
     };
@@ -762,6 +800,12 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     for (; at < next.size() && calls < 4000; ++calls) {
       at = canvas.warm(
           next, {}, at, [] { return false; }, 1);
+      // The shown screen's own copies are not dropped to make room for those made ahead.
+      const std::uint64_t made = canvas.scaled().made();
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.draw_texture(still, Rect2(460, 260, 120, 80));
+      canvas.end_frame();
+      EXPECT_EQ(canvas.scaled().made(), made) << "after call " << calls;
       current_frame();
       if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
     }
@@ -817,12 +861,14 @@ TEST(Render, AFrameDecodesAgainTheLetGoImagesItsNewCopiesNeedBeforeDrawing) {
     next.draw_texture(tinted, Rect2(400, 10, 90, 90), Color(1, 1, 1, 0.5));
     next.draw_texture(kept, Rect2(400, 200, 90, 60));
     std::vector<fw::Footprint> footprints;
+    // The two new sizes are made by the probe already (side by side), the tint as it is drawn:
+    // three copies, each once.
+    const std::uint64_t made = canvas.scaled().made();
     canvas.probe(next, {}, footprints);
     EXPECT_TRUE(canvas.textures().ready(a));
     EXPECT_TRUE(canvas.textures().ready(b));
     EXPECT_FALSE(canvas.textures().ready(tinted)) << "its tint is made from its copy";
     EXPECT_FALSE(canvas.textures().ready(kept)) << "its copy is drawn as it is";
-    const std::uint64_t made = canvas.scaled().made();
     canvas.begin_frame({}, Color(0, 0, 0, 1));
     next.replay(canvas);
     canvas.end_frame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -118,6 +120,40 @@ TEST_F(DrawFixture, LabelWrapsAndRevealsCharacters) {
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].text, "one two");
   EXPECT_EQ(calls[1].text, "t");
+}
+
+// The lines are worked out once and kept: each change of what they depend on lays them out
+// again, one after another on the same label.
+TEST_F(DrawFixture, ALabelsLinesFollowEveryChangeTheyDependOn) {
+  auto* l = tree.root()->add<fw::Label>("L", "one two three");
+  l->set_autowrap(true);
+  l->set_size({16.64 * 8, 10});  // eight characters per line at 32 px
+  ASSERT_EQ(l->line_count(), 2);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    std::vector<std::string> lines;
+  };
+  const Change changes[] = {
+      {"wider",
+       [&] {
+         l->set_size({16.64 * 16, l->size().y});
+       },
+       {"one two three"}},
+      {"a longer text", [&] { l->set_text("one two three four"); }, {"one two three", "four"}},
+      {"a larger font", [&] { l->set_font_size_override(64); }, {"one two", "three", "four"}},
+      {"in capitals", [&] { l->set_uppercase(true); }, {"ONE TWO", "THREE", "FOUR"}},
+      {"no longer wrapped", [&] { l->set_autowrap(false); }, {"ONE TWO THREE FOUR"}},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    std::vector<std::string> got;
+    for (const auto& line : l->lines()) got.push_back(line.text);
+    EXPECT_EQ(got, c.lines) << c.what;
+    std::vector<std::string> drawn;
+    for (const auto& call : draw(l)) drawn.push_back(call.text);
+    EXPECT_EQ(drawn, c.lines) << c.what << ", as drawn";
+  }
 }
 
 TEST_F(DrawFixture, ProgressBarFillsAlongItsDirectionOverAGradient) {

@@ -94,6 +94,21 @@ TEST_F(HitTest, ARestingPointerHoversWhatComesUnderItAndIsNotTestedOverAStillScr
   const int asked = under->asked;
   frame(30);
   EXPECT_EQ(under->asked, asked) << "nothing moved: the answer is the one already known";
+  {
+    // A figure with no control in it breathes, every frame.
+    auto* figure = root->add<fw::Node2D>("Figure");
+    auto* arm = figure->add<fw::Node2D>("Arm");
+    frame();
+    const int before = under->asked;
+    for (int i = 1; i <= 30; ++i) {
+      figure->set_scale({1 + i * 0.01, 1 + i * 0.02});
+      arm->set_rotation(i * 0.01);
+      frame();
+    }
+    EXPECT_EQ(under->asked, before) << "no control moved: nothing to test again";
+    figure->queue_free();
+    frame();
+  }
 
   // Each change below brings a different control under the resting pointer.
   struct Change {

@@ -151,8 +151,14 @@ TEST_F(TableTest, HoldingASoupPoursOneUnitPerFrameWithItsSoundUntilRelease) {
 TEST_F(TableTest, ANoodleCooksInThePotAndWaitsWhileTheBowlHasOne) {
   fw::Node* hint = table->find("Body/NoodleArea/MiniTutorial");
   EXPECT_TRUE(dynamic_cast<fw::CanvasItem*>(hint)->visible());
+  const std::string empty_tip = pot->tooltip();
+  EXPECT_NE(empty_tip.find("Drop"), std::string::npos) << empty_tip;
   drag(centre(noodle("Noodle_2")), centre(pot));
   EXPECT_TRUE(pot->cooking);
+  // The pot's tooltip tells what it is doing, not to drop a nest into it again.
+  frames(1);
+  const std::string boiling_tip = pot->tooltip();
+  EXPECT_EQ(boiling_tip.find("Drop"), std::string::npos) << boiling_tip;
   EXPECT_EQ(pot->noodle_name, Value("Noodle_2"));
   EXPECT_FALSE(dynamic_cast<fw::CanvasItem*>(hint)->visible());
   EXPECT_EQ(g().notif_cond["noodle_notif"], Value(false));
@@ -168,10 +174,14 @@ TEST_F(TableTest, ANoodleCooksInThePotAndWaitsWhileTheBowlHasOne) {
   seconds(3.1);
   EXPECT_TRUE(pot->serve_button()->is_visible_in_tree());
   EXPECT_FALSE(pot->serve_button()->disabled());
+  EXPECT_NE(pot->tooltip(), boiling_tip);
+  EXPECT_NE(pot->tooltip().find("Serve"), std::string::npos) << pot->tooltip();
   click(pot->serve_button());
   EXPECT_EQ(bowl().bowl_item, (std::vector<std::string>{"Noodle_2"}));
   EXPECT_FALSE(pot->cooking);
   EXPECT_FALSE(pot->serve_button()->visible());
+  frames(1);
+  EXPECT_EQ(pot->tooltip(), empty_tip);
 
   drag(centre(noodle("Noodle_1")), centre(pot));
   seconds(3.1);
@@ -346,6 +356,9 @@ TEST_F(TableTest, ClickToPlacePutsTheClickedNoodleInThePot) {
   EXPECT_FALSE(pot->cooking);
 
   game::set_assist("click_to_place", true);
+  frames(1);
+  // The empty pot's tooltip speaks of clicking, as the assist plays.
+  EXPECT_NE(pot->tooltip().find("click"), std::string::npos) << pot->tooltip();
   click(noodle("Noodle_2"));
   EXPECT_EQ(game::Noodle::picked(), noodle("Noodle_2"));
   click(noodle("Noodle_2"));  // a second click puts it back

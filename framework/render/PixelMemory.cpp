@@ -1,0 +1,144 @@
+#include "framework/render/PixelMemory.h"
+
+#include <SDL.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+namespace fw::pixel_memory {
+
+namespace {
+
+constexpr std::size_t kAlign = std::size_t{2} << 20;  // a huge page
+constexpr std::size_t kPage = 4096;
+
+// The large blocks, by their start. Made once and never destroyed: SDL may free a block while
+// the program's statics are being torn down.
+struct Registry {
+  std::mutex lock;
+  std::unordered_map<std::uintptr_t, std::size_t> blocks;  // start -> mapped length
+  std::size_t bytes = 0;
+};
+
+Registry& registry() {
+  static Registry* r = new Registry;
+  return *r;
+}
+
+std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// A mapping of `bytes` (rounded up to pages) starting on a huge-page boundary; null when the
+// system has no room.
+void* map_aligned(std::size_t bytes, std::size_t& length) {
+  length = round_up(bytes, kPage);
+  const std::size_t reserve = length + kAlign;
+  void* raw = mmap(nullptr, reserve, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = round_up(start, kAlign);
+  // What lies before and after the aligned block goes back at once.
+  if (aligned > start) munmap(raw, aligned - start);
+  if (const std::size_t tail = start + reserve - (aligned + length); tail > 0)
+    munmap(reinterpret_cast<void*>(aligned + length), tail);
+  void* block = reinterpret_cast<void*>(aligned);
+  // Only advice: where huge pages are off this is a plain mapping.
+  madvise(block, length, MADV_HUGEPAGE);
+  return block;
+}
+
+// The mapped length of `block` when it is one of the large blocks, else 0.
+std::size_t large_length(const void* block) {
+  const auto at = reinterpret_cast<std::uintptr_t>(block);
+  // Large blocks start on a huge-page boundary; the C library's almost never do.
+  if (!block || (at & (kAlign - 1)) != 0) return 0;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  const auto it = r.blocks.find(at);
+  return it == r.blocks.end() ? 0 : it->second;
+}
+
+void* allocate_large(std::size_t bytes) {
+  std::size_t length = 0;
+  void* block = map_aligned(bytes, length);
+  if (!block) return std::malloc(bytes);
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  r.blocks.emplace(reinterpret_cast<std::uintptr_t>(block), length);
+  r.bytes += length;
+  return block;
+}
+
+}  // namespace
+
+void* allocate(std::size_t bytes) {
+  return bytes >= kLargeBlock ? allocate_large(bytes) : std::malloc(bytes);
+}
+
+void* allocate_zeroed(std::size_t count, std::size_t size) {
+  if (size != 0 && count > SIZE_MAX / size) return nullptr;
+  const std::size_t bytes = count * size;
+  // A new mapping is all zeros already.
+  return bytes >= kLargeBlock ? allocate_large(bytes) : std::calloc(count, size);
+}
+
+void release(void* block) {
+  const auto at = reinterpret_cast<std::uintptr_t>(block);
+  if (!block) return;
+  if ((at & (kAlign - 1)) == 0) {
+    Registry& r = registry();
+    std::unique_lock<std::mutex> hold(r.lock);
+    if (const auto it = r.blocks.find(at); it != r.blocks.end()) {
+      const std::size_t length = it->second;
+      r.bytes -= length;
+      r.blocks.erase(it);
+      hold.unlock();
+      munmap(block, length);
+      return;
+    }
+  }
+  std::free(block);
+}
+
+void* reallocate(void* block, std::size_t bytes) {
+  if (!block) return allocate(bytes);
+  const std::size_t length = large_length(block);
+  if (length == 0) return std::realloc(block, bytes);
+  if (bytes == 0) {
+    release(block);
+    return nullptr;
+  }
+  if (bytes <= length) return block;
+  void* moved = allocate(bytes);
+  if (!moved) return nullptr;  // the old block stays, as realloc leaves it
+  std::memcpy(moved, block, length);
+  release(block);
+  return moved;
+}
+
+void install_for_sdl() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    SDL_SetMemoryFunctions([](std::size_t n) { return allocate(n); },
+                           [](std::size_t n, std::size_t size) { return allocate_zeroed(n, size); },
+                           [](void* p, std::size_t n) { return reallocate(p, n); },
+                           [](void* p) { release(p); });
+  });
+}
+
+std::size_t large_blocks() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  return r.blocks.size();
+}
+
+std::size_t large_bytes() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  return r.bytes;
+}
+
+}  // namespace fw::pixel_memory

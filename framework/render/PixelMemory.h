@@ -1,0 +1,35 @@
+// PixelMemory: where SDL keeps large blocks (the pixels of textures, surfaces and the stretched
+// copies). A block of a few megabytes is mapped on its own, aligned to 2 MiB and marked for huge
+// pages, so the first touch of its pixels (SDL fills a new surface with zeros) faults a 2 MiB
+// page at a time instead of 4 KiB: filling the images of a screen costs a tenth of what it did.
+// When it is freed the block goes straight back to the system. Where huge pages are not to be
+// had, the blocks are plain mappings, as the C library would have made them. Smaller blocks are
+// the C library's own.
+#pragma once
+
+#include <cstddef>
+
+namespace fw {
+
+namespace pixel_memory {
+
+// Blocks of this size or more are mapped on their own (one huge page).
+inline constexpr std::size_t kLargeBlock = std::size_t{2} << 20;
+
+// Makes SDL allocate through these functions. Call it first thing, before any other SDL call;
+// blocks SDL had from the C library before are still freed there, so a later call is safe too.
+void install_for_sdl();
+
+// The four functions SDL is given, usable directly (for pixel buffers of our own).
+void* allocate(std::size_t bytes);
+void* allocate_zeroed(std::size_t count, std::size_t size);
+void* reallocate(void* block, std::size_t bytes);
+void release(void* block);
+
+// Large blocks held now, and their bytes.
+std::size_t large_blocks();
+std::size_t large_bytes();
+
+}  // namespace pixel_memory
+
+}  // namespace fw

@@ -1,0 +1,105 @@
+// SDL's memory through PixelMemory: large blocks mapped on their own, aligned for huge pages and
+// given back when freed; everything else, and what the C library handed out before, still the C
+// library's.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/render/PixelMemory.h"
+
+namespace {
+
+namespace pm = fw::pixel_memory;
+
+bool aligned(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % pm::kLargeBlock == 0; }
+
+TEST(PixelMemory, LargeBlocksAreMappedAlignedAndGivenBack) {
+  pm::install_for_sdl();
+  const std::size_t before = pm::large_blocks();
+  struct Case {
+    const char* what;
+    std::size_t bytes;
+    bool large;
+  };
+  const Case cases[] = {
+      {"a small block", 100, false},
+      {"just under a huge page", pm::kLargeBlock - 1, false},
+      {"a huge page", pm::kLargeBlock, true},
+      {"a full-screen image, as SDL asks for it", 1920 * 1080 * 4 + 72, true},
+  };
+  for (const Case& c : cases) {
+    auto* p = static_cast<unsigned char*>(SDL_malloc(c.bytes));
+    ASSERT_NE(p, nullptr) << c.what;
+    EXPECT_EQ(pm::large_blocks(), before + (c.large ? 1 : 0)) << c.what;
+    if (c.large) {
+      EXPECT_TRUE(aligned(p)) << c.what;
+      EXPECT_GE(pm::large_bytes(), c.bytes) << c.what;
+    }
+    std::memset(p, 0xA5, c.bytes);  // every byte asked for is there
+    EXPECT_EQ(p[c.bytes - 1], 0xA5) << c.what;
+    SDL_free(p);
+    EXPECT_EQ(pm::large_blocks(), before) << c.what << ": given back";
+  }
+
+  // A surface the size of the screen, as a texture of the software renderer holds its pixels.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pm::large_blocks(), before + 1);
+  const auto* row = static_cast<const std::uint32_t*>(s->pixels) + 1079 * (s->pitch / 4);
+  EXPECT_EQ(row[1919], 0u);
+  SDL_FreeSurface(s);
+  EXPECT_EQ(pm::large_blocks(), before);
+}
+
+TEST(PixelMemory, ZeroedGrownAndForeignBlocksBehaveAsTheCLibrarysDo) {
+  pm::install_for_sdl();
+  const std::size_t before = pm::large_blocks();
+
+  // Zeroed, large or small; a count that overflows is refused.
+  for (const std::size_t n : {std::size_t{64}, pm::kLargeBlock + 5}) {
+    auto* z = static_cast<unsigned char*>(SDL_calloc(n, 1));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z[0], 0);
+    EXPECT_EQ(z[n - 1], 0);
+    SDL_free(z);
+  }
+  EXPECT_EQ(SDL_calloc(SIZE_MAX / 2, 4), nullptr);
+
+  // A large block grown keeps what it holds; shrunk, it stays where it is; to nothing, it goes.
+  auto* p = static_cast<unsigned char*>(SDL_malloc(pm::kLargeBlock));
+  ASSERT_NE(p, nullptr);
+  for (std::size_t i = 0; i < pm::kLargeBlock; i += 4096) p[i] = static_cast<unsigned char>(i / 4096);
+  p[pm::kLargeBlock - 1] = 0x5A;
+  auto* grown = static_cast<unsigned char*>(SDL_realloc(p, 3 * pm::kLargeBlock));
+  ASSERT_NE(grown, nullptr);
+  EXPECT_TRUE(aligned(grown));
+  for (std::size_t i = 0; i < pm::kLargeBlock; i += 4096)
+    ASSERT_EQ(grown[i], static_cast<unsigned char>(i / 4096)) << "at " << i;
+  EXPECT_EQ(grown[pm::kLargeBlock - 1], 0x5A);
+  EXPECT_EQ(pm::large_blocks(), before + 1);
+  EXPECT_EQ(SDL_realloc(grown, 100), grown);
+  EXPECT_EQ(SDL_realloc(grown, 0), nullptr);
+  EXPECT_EQ(pm::large_blocks(), before);
+
+  // A small block grown past the threshold stays the C library's, content and all.
+  auto* small = static_cast<unsigned char*>(SDL_malloc(16));
+  ASSERT_NE(small, nullptr);
+  std::memcpy(small, "fifteen letters", 16);
+  small = static_cast<unsigned char*>(SDL_realloc(small, pm::kLargeBlock + 1));
+  ASSERT_NE(small, nullptr);
+  EXPECT_STREQ(reinterpret_cast<const char*>(small), "fifteen letters");
+  SDL_free(small);
+
+  // What the C library handed out before SDL was pointed here is freed there.
+  void* foreign = std::malloc(3 * pm::kLargeBlock);
+  ASSERT_NE(foreign, nullptr);
+  SDL_free(foreign);
+  pm::release(nullptr);
+  EXPECT_EQ(pm::large_blocks(), before);
+}
+
+}  // namespace

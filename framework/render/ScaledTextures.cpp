@@ -258,8 +258,8 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
 
 bool ScaledTextures::begin_copy(PendingCopy& c) {
   const Key& key = c.key;
-  if (key.tint != kUntinted || copies_.count(key) || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 ||
-      key.w > 16384 || key.h > 16384)
+  if (copies_.count(key) || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 ||
+      key.h > 16384)
     return false;
   c.texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
@@ -272,14 +272,24 @@ bool ScaledTextures::begin_copy(PendingCopy& c) {
   return true;
 }
 
-void ScaledTextures::fill_copy(PendingCopy& c, SDL_Surface* source) {
+void ScaledTextures::fill_copy(PendingCopy& c, SDL_Surface* source, const PendingCopy* plain) {
   c.ok = false;
   if (!source || !c.out) return;
   const Key& key = c.key;
   SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
   const SDL_Rect whole{0, 0, source->w, source->h};
   if (!SDL_IntersectRect(&part, &whole, &part)) return;
-  c.ok = fill_plain(key, source, part, c.nearest, c.out);
+  if (key.tint == kUntinted) {
+    c.ok = fill_plain(key, source, part, c.nearest, c.out);
+  } else if (part.w == key.w && part.h == key.h && !key.flip) {
+    // As `get` tints: straight from the image when nothing is stretched or mirrored ...
+    c.ok = copy_rows(source, part, c.out);
+    if (c.ok) tint(c.out, key.tint);
+  } else if (plain && plain->ok && plain->out) {
+    // ... else from the plain copy.
+    c.ok = copy_rows(plain->out, {0, 0, key.w, key.h}, c.out);
+    if (c.ok) tint(c.out, key.tint);
+  }
   c.opaque = c.ok && is_opaque(c.out);
 }
 
@@ -294,6 +304,7 @@ void ScaledTextures::end_copy(PendingCopy& c) {
   }
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+  if (c.key.tint != kUntinted) limit_tints(c.key);
   limit_sizes(c.key);
   keep(c.key, {c.texture, c.opaque});
   c.texture = nullptr;

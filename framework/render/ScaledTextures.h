@@ -75,8 +75,8 @@ class ScaledTextures {
   // The copy for `key`, made from `source` (32-bit ARGB) when missing: bilinear, or nearest
   // when `nearest`. A null texture when it cannot be made.
   Copy get(const Key& key, SDL_Surface* source, bool nearest);
-  // A plain copy (untinted) made away from the frame, on another thread: `begin_copy` makes and
-  // locks its texture here, `fill_copy` stretches and mirrors the source into it on any thread
+  // A copy made away from the frame, on another thread: `begin_copy` makes and locks its
+  // texture here, `fill_copy` stretches, mirrors and tints the source into it on any thread
   // (SDL's state is not touched there) and `end_copy`, back here, keeps it as `get` would
   // have made it, pixel for pixel.
   struct PendingCopy {
@@ -87,10 +87,12 @@ class ScaledTextures {
     bool ok = false;
     bool opaque = false;
   };
-  // False when the copy cannot be made (or is not a plain one); nothing is to be ended then.
+  // False when the copy cannot be made (or is made already); nothing is to be ended then.
   bool begin_copy(PendingCopy& copy);
-  // `source` is the whole image (32-bit ARGB), null when it could not be had.
-  static void fill_copy(PendingCopy& copy, SDL_Surface* source);
+  // `source` is the whole image (32-bit ARGB), null when it could not be had. A tinted copy
+  // that is stretched or mirrored is made from its plain copy, `plain`, filled before it; it
+  // is left unmade without one.
+  static void fill_copy(PendingCopy& copy, SDL_Surface* source, const PendingCopy* plain = nullptr);
   void end_copy(PendingCopy& copy);
   // Keeps the copy for `key` (if any) alive this frame without drawing it.
   void touch(const Key& key);

@@ -290,11 +290,14 @@ void SdlCanvas::make_copies() {
   std::vector<const std::string*> paths = probe_reload_;
   probe_reload_.clear();
   for (const Wish& w : wishes_) paths.push_back(w.path);
-  // The copies each image is to give, once.
+  // The copies each image is to give, once, the plain ones before the tints made from them.
   std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
   std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
   for (const Wish& w : wishes_)
     if (seen.insert(w.key).second) by_image[*w.path].push_back(&w);
+  for (auto& [image, wished] : by_image)
+    std::stable_partition(wished.begin(), wished.end(),
+                          [](const Wish* w) { return w->key.tint == ScaledTextures::kUntinted; });
   // Filled on the workers through pointers: never moved meanwhile.
   std::vector<ScaledTextures::PendingCopy> pending;
   pending.reserve(seen.size());
@@ -310,7 +313,15 @@ void SdlCanvas::make_copies() {
     }
     if (pending.size() == first) return {};
     return [copies = pending.data() + first, n = pending.size() - first](SDL_Surface* image) {
-      for (std::size_t i = 0; i < n; ++i) ScaledTextures::fill_copy(copies[i], image);
+      for (std::size_t i = 0; i < n; ++i) {
+        ScaledTextures::PendingCopy& c = copies[i];
+        const ScaledTextures::PendingCopy* plain = nullptr;
+        if (c.key.tint != ScaledTextures::kUntinted)
+          for (std::size_t j = 0; j < i && !plain; ++j)
+            if (copies[j].key.tint == ScaledTextures::kUntinted && copies[j].key.same_plain(c.key))
+              plain = &copies[j];
+        ScaledTextures::fill_copy(c, image, plain);
+      }
     };
   });
   for (ScaledTextures::PendingCopy& c : pending) scaled_.end_copy(c);
@@ -823,15 +834,18 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
       plain.tint = ScaledTextures::kUntinted;
       if (key.tint == ScaledTextures::kUntinted || !scaled_.has(plain)) probe_reload_.push_back(source.path);
     }
-    // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
-    // the drawing will need (a tinted one is made from it) is made after the probe, side by
-    // side with the others.
-    if (!direct && source.path && !source.make_pixels) {
+    // What is only probed is not kept alive by it: the caches keep what is drawn. A copy the
+    // drawing will need is made after the probe, side by side with the others: a plain one,
+    // and a tint of it (or of the image itself) made with it. A tint of a plain copy made
+    // before is left to the drawing.
+    if (!direct && source.path && !source.make_pixels && !scaled_.has(key)) {
       ScaledTextures::Key plain = key;
       plain.tint = ScaledTextures::kUntinted;
       const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
-      if (!from_source && !scaled_.has(plain) && !scaled_.has(key))
-        wishes_.push_back({source.path, plain, source.nearest});
+      const bool plain_missing = !from_source && !scaled_.has(plain);
+      if (plain_missing) wishes_.push_back({source.path, plain, source.nearest});
+      if (tint != ScaledTextures::kUntinted && (from_source || plain_missing))
+        wishes_.push_back({source.path, key, source.nearest});
     }
     return;
   }

@@ -32,18 +32,6 @@ class ShopKeyboardTest : public ShopTest {
     ASSERT_TRUE(speech && serving && pot);
   }
 
-  void key_down(int k) {
-    tree->push_input(fw::InputEvent::key_event(k, true));
-    frames(1);
-  }
-  void key_up(int k) {
-    tree->push_input(fw::InputEvent::key_event(k, false));
-    frames(1);
-  }
-  void key(int k) {
-    key_down(k);
-    key_up(k);
-  }
   template <typename F>
   bool wait_for(F done, double limit) {
     for (int i = 0; i < limit * 60; ++i) {

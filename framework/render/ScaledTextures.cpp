@@ -248,6 +248,12 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
   e.last_use = frame_;
   bytes_ += e.bytes;
   ++made_;
+  if (hold_new_) {
+    // Held from the start, so outside the budget: nothing is dropped for it.
+    e.hold_until = frame_ + hold_new_;
+    copies_.emplace(key, e);
+    return copy;
+  }
   copies_.emplace(key, e);
   trim();
   return copy;
@@ -385,8 +391,8 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
 
 bool ScaledTextures::begin_copy(PendingCopy& c) {
   const Key& key = c.key;
-  if (key.tint != kUntinted || copies_.count(key) || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 ||
-      key.w > 16384 || key.h > 16384)
+  if (copies_.count(key) || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 ||
+      key.h > 16384)
     return false;
   if (key.is_tile() && (c.nearest || key.tx < 0 || key.ty < 0 || key.th <= 0 || key.tx + key.tw > key.w ||
                         key.ty + key.th > key.h))
@@ -402,14 +408,26 @@ bool ScaledTextures::begin_copy(PendingCopy& c) {
   return true;
 }
 
-void ScaledTextures::fill_copy(PendingCopy& c, SDL_Surface* source) {
+void ScaledTextures::fill_copy(PendingCopy& c, SDL_Surface* source, const PendingCopy* plain) {
   c.ok = false;
   if (!source || !c.out) return;
   const Key& key = c.key;
   SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
   const SDL_Rect whole{0, 0, source->w, source->h};
   if (!SDL_IntersectRect(&part, &whole, &part)) return;
-  c.ok = fill_plain(key, source, part, c.nearest, c.out);
+  if (key.tint == kUntinted) {
+    c.ok = fill_plain(key, source, part, c.nearest, c.out);
+  } else if (key.is_tile()) {
+    // A tinted tile is left to `get`.
+  } else if (part.w == key.w && part.h == key.h && !key.flip) {
+    // As `get` tints: straight from the image when nothing is stretched or mirrored ...
+    c.ok = copy_rows(source, part, c.out);
+    if (c.ok) tint(c.out, key.tint);
+  } else if (plain && plain->ok && plain->out) {
+    // ... else from the plain copy.
+    c.ok = copy_rows(plain->out, {0, 0, key.w, key.h}, c.out);
+    if (c.ok) tint(c.out, key.tint);
+  }
   c.opaque = c.ok && is_opaque(c.out);
 }
 
@@ -424,6 +442,7 @@ void ScaledTextures::end_copy(PendingCopy& c) {
   }
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+  if (c.key.tint != kUntinted) limit_tints(c.key);
   limit_sizes(c.key);
   keep(c.key, {c.texture, c.opaque});
   c.texture = nullptr;

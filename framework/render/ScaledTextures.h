@@ -85,8 +85,8 @@ class ScaledTextures {
   // The copy for `key`, made from `source` (32-bit ARGB) when missing: bilinear, or nearest
   // when `nearest`. A null texture when it cannot be made.
   Copy get(const Key& key, SDL_Surface* source, bool nearest);
-  // A plain copy (untinted) made away from the frame, on another thread: `begin_copy` makes and
-  // locks its texture here, `fill_copy` stretches and mirrors the source into it on any thread
+  // A copy made away from the frame, on another thread: `begin_copy` makes and locks its
+  // texture here, `fill_copy` stretches, mirrors and tints the source into it on any thread
   // (SDL's state is not touched there) and `end_copy`, back here, keeps it as `get` would
   // have made it, pixel for pixel.
   struct PendingCopy {
@@ -97,10 +97,12 @@ class ScaledTextures {
     bool ok = false;
     bool opaque = false;
   };
-  // False when the copy cannot be made (or is not a plain one); nothing is to be ended then.
+  // False when the copy cannot be made (or is made already); nothing is to be ended then.
   bool begin_copy(PendingCopy& copy);
-  // `source` is the whole image (32-bit ARGB), null when it could not be had.
-  static void fill_copy(PendingCopy& copy, SDL_Surface* source);
+  // `source` is the whole image (32-bit ARGB), null when it could not be had. A tinted copy
+  // that is stretched or mirrored is made from its plain copy, `plain`, filled before it; it
+  // is left unmade without one.
+  static void fill_copy(PendingCopy& copy, SDL_Surface* source, const PendingCopy* plain = nullptr);
   void end_copy(PendingCopy& copy);
   // Keeps the copy for `key` (if any) alive this frame without drawing it.
   void touch(const Key& key);
@@ -108,6 +110,9 @@ class ScaledTextures {
   // budget: a copy made ahead for a screen about to be shown (`SdlCanvas::warm`) is still
   // there when that screen is first drawn, whatever the screen shown meanwhile draws.
   void hold(const Key& key, std::uint64_t frames);
+  // While not 0, every copy made is held so for `frames` frames from the start (the copies
+  // of the shown screen are not dropped to make room for it).
+  void hold_new(std::uint64_t frames) { hold_new_ = frames; }
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Whether any tile of `key`'s copy (whatever `key`'s own tile) is there.
   bool has_tiles(const Key& key) const;
@@ -121,7 +126,9 @@ class ScaledTextures {
   // The budget for an output of `width` x `height` pixels: the copies a screen draws grow with
   // the output's area, so a fixed budget that holds them at 1280x720 would drop and remake them
   // every frame on a larger screen. The largest images are held in tiles, only those drawn of
-  // late: one output's worth, never below `kBudgetBytes`.
+  // late: one output's worth, never below `kBudgetBytes`, which on a small output holds the
+  // shop's copies with its buttons' looks and the customer's breathing sizes (the ones dropped
+  // would all be made again in the one frame that draws the whole screen anew, a fade starting).
   static std::int64_t budget_for(int width, int height) {
     const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4;
     return wanted > kBudgetBytes ? wanted : kBudgetBytes;
@@ -133,7 +140,7 @@ class ScaledTextures {
   std::uint64_t made() const { return made_; }
 
   static constexpr std::uint64_t kKeepFrames = 180;
-  static constexpr std::int64_t kBudgetBytes = 12ll << 20;
+  static constexpr std::int64_t kBudgetBytes = 20ll << 20;
 
   // Whether every pixel of a 32-bit ARGB surface has full alpha.
   static bool is_opaque(SDL_Surface* argb);
@@ -182,6 +189,7 @@ class ScaledTextures {
   std::int64_t budget_ = kBudgetBytes;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
+  std::uint64_t hold_new_ = 0;
 };
 
 }  // namespace fw

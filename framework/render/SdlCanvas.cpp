@@ -228,6 +228,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
   clips_.clear();
   base_clips_ = 0;
   warming_ = true;
+  scaled_.hold_new(kWarmHoldFrames);
   std::size_t i = first;
   for (; i < list.size() && !out_of_time(); ++i) {
     warm_blocked_ = false;
@@ -235,6 +236,7 @@ std::size_t SdlCanvas::warm(const DisplayList& list, const Transform2D& view, st
     if (warm_blocked_) break;
   }
   warming_ = false;
+  scaled_.hold_new(0);
   clips_.clear();
   verts_.clear();
   indices_.clear();
@@ -288,11 +290,14 @@ void SdlCanvas::make_copies() {
   std::vector<const std::string*> paths = probe_reload_;
   probe_reload_.clear();
   for (const Wish& w : wishes_) paths.push_back(w.path);
-  // The copies each image is to give, once.
+  // The copies each image is to give, once, the plain ones before the tints made from them.
   std::unordered_map<std::string_view, std::vector<const Wish*>> by_image;
   std::unordered_set<ScaledTextures::Key, ScaledTextures::KeyHash> seen;
   for (const Wish& w : wishes_)
     if (seen.insert(w.key).second) by_image[*w.path].push_back(&w);
+  for (auto& [image, wished] : by_image)
+    std::stable_partition(wished.begin(), wished.end(),
+                          [](const Wish* w) { return w->key.tint == ScaledTextures::kUntinted; });
   // Filled on the workers through pointers: never moved meanwhile.
   std::vector<ScaledTextures::PendingCopy> pending;
   pending.reserve(seen.size());
@@ -308,7 +313,15 @@ void SdlCanvas::make_copies() {
     }
     if (pending.size() == first) return {};
     return [copies = pending.data() + first, n = pending.size() - first](SDL_Surface* image) {
-      for (std::size_t i = 0; i < n; ++i) ScaledTextures::fill_copy(copies[i], image);
+      for (std::size_t i = 0; i < n; ++i) {
+        ScaledTextures::PendingCopy& c = copies[i];
+        const ScaledTextures::PendingCopy* plain = nullptr;
+        if (c.key.tint != ScaledTextures::kUntinted)
+          for (std::size_t j = 0; j < i && !plain; ++j)
+            if (copies[j].key.tint == ScaledTextures::kUntinted && copies[j].key.same_plain(c.key))
+              plain = &copies[j];
+        ScaledTextures::fill_copy(c, image, plain);
+      }
     };
   });
   for (ScaledTextures::PendingCopy& c : pending) scaled_.end_copy(c);
@@ -830,36 +843,41 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
-    // A copy to be made from an image whose pixels were let go: they are decoded again after
-    // the probe, side by side with the others the frame needs (a tint of a copy there is made
-    // from that copy).
     // A copy made in tiles counts as there once any tile of it is: its other tiles are made
     // as frames draw them.
     const bool tiled = !direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest);
     const auto there = [&](const ScaledTextures::Key& k) {
       return tiled ? scaled_.has_tiles(k) : scaled_.has(k);
     };
+    // A copy to be made from an image whose pixels were let go: they are decoded again after
+    // the probe, side by side with the others the frame needs (a tint of a copy there is made
+    // from that copy).
     if (!direct && source.path && !there(key) && !textures_.ready(*source.path)) {
       ScaledTextures::Key plain = key;
       plain.tint = ScaledTextures::kUntinted;
       if (key.tint == ScaledTextures::kUntinted || !there(plain)) probe_reload_.push_back(source.path);
     }
-    // What is only probed is not kept alive by it: the caches keep what is drawn. A plain copy
-    // the drawing will need (a tinted one is made from it) is made after the probe, side by
-    // side with the others; of one in tiles, the tiles inside the clip.
-    if (!direct && source.path && !source.make_pixels) {
+    // What is only probed is not kept alive by it: the caches keep what is drawn. A copy the
+    // drawing will need is made after the probe, side by side with the others: a plain one,
+    // and a tint of it (or of the image itself) made with it. A tint of a plain copy made
+    // before is left to the drawing, as are the tints of a copy in tiles, whose plain tiles
+    // inside the clip are made so.
+    if (!direct && source.path && !source.make_pixels && !there(key)) {
       ScaledTextures::Key plain = key;
       plain.tint = ScaledTextures::kUntinted;
       const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
-      if (!from_source && !there(plain) && !there(key)) {
-        SDL_Rect shown = dst;
-        if (!tiled)
-          wishes_.push_back({source.path, plain, source.nearest});
-        else if (clips_.empty() || SDL_IntersectRect(&clips_.back(), &dst, &shown))
+      const bool plain_missing = !from_source && !there(plain);
+      SDL_Rect shown = dst;
+      if (tiled) {
+        if (plain_missing && (clips_.empty() || SDL_IntersectRect(&clips_.back(), &dst, &shown)))
           for_each_tile(plain, dst, shown, [&](const ScaledTextures::Key& k) {
             wishes_.push_back({source.path, k, source.nearest});
             return true;
           });
+      } else {
+        if (plain_missing) wishes_.push_back({source.path, plain, source.nearest});
+        if (tint != ScaledTextures::kUntinted && (from_source || plain_missing))
+          wishes_.push_back({source.path, key, source.nearest});
       }
     }
     return;

@@ -840,7 +840,8 @@ TEST(Render, PrefetchedImagesAreTheLoadedOnesAndWaitForTheirScreen) {
     // Asked for at once: it waits for its decoding rather than loading it a second time.
     ASSERT_NE(cache.texture(small), nullptr);
     EXPECT_EQ(cache.prefetch_pending(), 2u);
-    for (int i = 0; i < 2000 && cache.prefetch_pending() > 0; ++i) {
+    // A loaded machine (or a sanitizer build) may take a while over the big picture.
+    for (int i = 0; i < 30000 && cache.prefetch_pending() > 0; ++i) {
       cache.end_frame();
       SDL_Delay(1);
     }
@@ -879,9 +880,9 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   {
     const std::string shown = "assets/icon.png", big = "assets/ui/shop/background.png",
-                      wide = "assets/ui/shop/counter_front.png";
+                      wide = "assets/ui/shop/counter_front.png", still = "assets/ui/shop/table_panel.png";
     fw::SdlCanvas canvas(r);
-    canvas.scaled().set_budget(1 << 20);
+    canvas.scaled().set_budget(512 << 10);
     canvas.textures().set_budget(1 << 20);
     // The current screen: its image breathes, a new size every few frames, each made from its
     // pixels.
@@ -889,6 +890,7 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     auto current_frame = [&] {
       canvas.begin_frame({}, Color(0, 0, 0, 1));
       canvas.draw_texture(shown, Rect2(10, 10, 100 + frame / 4 % 3, 100));
+      canvas.draw_texture(still, Rect2(460, 260, 120, 80));
       canvas.end_frame();
       ++frame;
     };
@@ -910,6 +912,12 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
     for (; at < next.size() && calls < 4000; ++calls) {
       at = canvas.warm(
           next, {}, at, [] { return false; }, 1);
+      // The shown screen's own copies are not dropped to make room for those made ahead.
+      const std::uint64_t made = canvas.scaled().made();
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.draw_texture(still, Rect2(460, 260, 120, 80));
+      canvas.end_frame();
+      EXPECT_EQ(canvas.scaled().made(), made) << "after call " << calls;
       current_frame();
       if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
     }

@@ -114,7 +114,10 @@ class ScaledTextures {
   // The budget for an output of `width` x `height` pixels: the copies a screen draws grow with
   // the output's area (a little over two outputs' worth on the shop), so a fixed budget that
   // holds them at 1280x720 would drop and remake them every frame on a larger screen. Two and
-  // a half outputs, never below `kBudgetBytes`.
+  // a half outputs, never below `kBudgetBytes`: on a small output the shop's copies with its
+  // buttons' looks and the customer's breathing sizes pass two and a half outputs, and the
+  // ones dropped would all be made again in the one frame that draws the whole screen anew (a
+  // fade starting).
   static std::int64_t budget_for(int width, int height) {
     const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4 * 5 / 2;
     return wanted > kBudgetBytes ? wanted : kBudgetBytes;
@@ -126,7 +129,7 @@ class ScaledTextures {
   std::uint64_t made() const { return made_; }
 
   static constexpr std::uint64_t kKeepFrames = 180;
-  static constexpr std::int64_t kBudgetBytes = 12ll << 20;
+  static constexpr std::int64_t kBudgetBytes = 20ll << 20;
 
   // Whether every pixel of a 32-bit ARGB surface has full alpha.
   static bool is_opaque(SDL_Surface* argb);

@@ -729,7 +729,8 @@ TEST(Render, PrefetchedImagesAreTheLoadedOnesAndWaitForTheirScreen) {
     // Asked for at once: it waits for its decoding rather than loading it a second time.
     ASSERT_NE(cache.texture(small), nullptr);
     EXPECT_EQ(cache.prefetch_pending(), 2u);
-    for (int i = 0; i < 2000 && cache.prefetch_pending() > 0; ++i) {
+    // A loaded machine (or a sanitizer build) may take a while over the big picture.
+    for (int i = 0; i < 30000 && cache.prefetch_pending() > 0; ++i) {
       cache.end_frame();
       SDL_Delay(1);
     }

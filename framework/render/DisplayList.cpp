@@ -2,6 +2,8 @@
 
 #include "framework/render/GradientTexture.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -30,10 +32,14 @@ bool DisplayList::Command::operator==(const Command& o) const {
 }
 
 bool DisplayList::operator==(const DisplayList& other) const {
-  if (count_ != other.count_) return false;
-  for (std::size_t i = 0; i < count_; ++i)
-    if (!(commands_[i] == other.commands_[i])) return false;
-  return true;
+  return count_ == other.count_ && same_prefix(other) == count_;
+}
+
+std::size_t DisplayList::same_prefix(const DisplayList& other) const {
+  const std::size_t n = std::min(count_, other.count_);
+  std::size_t i = 0;
+  while (i < n && commands_[i] == other.commands_[i]) ++i;
+  return i;
 }
 
 DisplayList::Command& DisplayList::add(Kind kind) {

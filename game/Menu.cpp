@@ -113,8 +113,15 @@ void Menu::start_pressed() {
   if (game_mode* panel = mode_panel()) panel->toggle();
 }
 
+void Menu::close_mode_panel() {
+  // The difficulty panel would lie over the one opening, and hold the keyboard; it closes as
+  // Start closes it, keeping the difficulty chosen.
+  if (game_mode* panel = mode_panel(); panel && panel->is_open()) panel->open(false);
+}
+
 void Menu::load_pressed() {
   sound().play_click();
+  close_mode_panel();
   if (LoadMenu* slots = load_menu()) {
     slots->save_mode = false;
     slots->new_mode = false;
@@ -134,6 +141,7 @@ void Menu::settings_pressed() {
     fw::log::warn("the settings panel is not available");
     return;
   }
+  close_mode_panel();
   if (!panel->showing) panel->show_settings(true);
 }
 

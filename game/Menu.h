@@ -58,6 +58,9 @@ class Menu : public fw::Control {
   static std::unique_ptr<fw::Node> build_scene(fw::SceneRegistry& registry);
   // Registers the menu, its difficulty panel and the tutorial offer.
   static void register_in(fw::SceneRegistry& registry);
+
+ private:
+  void close_mode_panel();
 };
 
 }  // namespace game

@@ -20,13 +20,15 @@ bool same_gradient(const Gradient& a, const Gradient& b) {
 }
 }  // namespace
 
-bool DisplayList::Command::operator==(const Command& o) const {
-  if (kind != o.kind || !(transform == o.transform) || !(modulate == o.modulate) || !(rect == o.rect) ||
-      a != o.a || b != o.b || !(color == o.color) || text != o.text || vertical != o.vertical)
+bool DisplayList::same(const Command& c, const DisplayList& other, const Command& o) const {
+  if (c.kind != o.kind || !(c.transform == o.transform) || !(c.modulate == o.modulate) ||
+      !(c.rect == o.rect) || c.a != o.a || c.b != o.b || !(c.color == o.color) || c.text != o.text ||
+      c.vertical != o.vertical)
     return false;
-  if (src.has_value() != o.src.has_value() || (src && !(*src == *o.src))) return false;
-  if (kind == Kind::Text && !same_style(style, o.style)) return false;
-  if (kind == Kind::Gradient && (gradient_width != o.gradient_width || !same_gradient(gradient, o.gradient)))
+  if (c.src.has_value() != o.src.has_value() || (c.src && !(*c.src == *o.src))) return false;
+  if (c.kind == Kind::Text && !same_style(c.style, o.style)) return false;
+  if (c.kind == Kind::Gradient && (c.gradient_width != o.gradient_width ||
+                                   !same_gradient(gradients_[c.gradient], other.gradients_[o.gradient])))
     return false;
   return true;
 }
@@ -38,14 +40,14 @@ bool DisplayList::operator==(const DisplayList& other) const {
 std::size_t DisplayList::same_prefix(const DisplayList& other) const {
   const std::size_t n = std::min(count_, other.count_);
   std::size_t i = 0;
-  while (i < n && commands_[i] == other.commands_[i]) ++i;
+  while (i < n && same(commands_[i], other, other.commands_[i])) ++i;
   return i;
 }
 
 DisplayList::Command& DisplayList::add(Kind kind) {
   if (count_ == commands_.size()) commands_.emplace_back();
   Command& c = commands_[count_++];
-  // Every field back to its default, keeping the storage of the text and the gradient.
+  // Every field back to its default, keeping the storage of the text.
   c.kind = kind;
   c.transform = transform_;
   c.modulate = modulate_;
@@ -111,7 +113,9 @@ void DisplayList::draw_texture(const std::string& resource_path, const Rect2& de
 void DisplayList::draw_gradient(const Rect2& rect, const GradientTexture& gradient, bool vertical) {
   Command& c = add(Kind::Gradient);
   c.rect = rect;
-  c.gradient = gradient.gradient();
+  if (gradient_count_ == gradients_.size()) gradients_.emplace_back();
+  gradients_[gradient_count_] = gradient.gradient();
+  c.gradient = gradient_count_++;
   c.gradient_width = gradient.width();
   c.vertical = vertical;
 }
@@ -146,7 +150,7 @@ void DisplayList::replay_command(std::size_t index, Canvas& target) const {
     case Kind::Line: target.draw_line(c.rect.position, c.rect.size, c.b, c.color); break;
     case Kind::Texture: target.draw_texture(c.text, c.rect, c.color, c.src); break;
     case Kind::Gradient: {
-      GradientTexture g(c.gradient, c.gradient_width);
+      GradientTexture g(gradients_[c.gradient], c.gradient_width);
       target.draw_gradient(c.rect, g, c.vertical);
       break;
     }

@@ -37,11 +37,11 @@ class DisplayList : public Canvas {
   }
   // Whether command `index` is the same here and as command `index` of `other`.
   bool same_command(std::size_t index, const DisplayList& other) const {
-    return index < count_ && index < other.count_ && commands_[index] == other.commands_[index];
+    return index < count_ && index < other.count_ && same(commands_[index], other, other.commands_[index]);
   }
   // Empties the list. The commands' storage (their texts and gradients) is kept and written
   // over by the next frame's, so recording a frame allocates nothing once the lists are warm.
-  void clear() { count_ = 0; }
+  void clear() { count_ = gradient_count_ = 0; }
   // The resource paths of the images drawn, in order (appended to `out`).
   void texture_paths(std::vector<const std::string*>& out) const;
   std::size_t size() const { return count_; }
@@ -61,15 +61,21 @@ class DisplayList : public Canvas {
     std::string text;  // text or texture path
     TextStyle style;
     std::optional<Rect2> src;
-    Gradient gradient;
+    std::size_t gradient = 0;  // in `gradients_`
     std::size_t gradient_width = 0;
     bool vertical = false;
-    bool operator==(const Command& o) const;
   };
   Command& add(Kind kind);
+  // Whether `a` of this list draws what `b` of `other` does.
+  bool same(const Command& a, const DisplayList& other, const Command& b) const;
 
   std::vector<Command> commands_;  // the first `count_` are this frame's
   std::size_t count_ = 0;
+  // The gradients drawn, in order, apart from the commands: a frame's k-th gradient is written
+  // over the last one's, so each keeps the stops of the largest k-th gradient drawn, not every
+  // command's place the largest gradient ever came to.
+  std::vector<Gradient> gradients_;
+  std::size_t gradient_count_ = 0;
 };
 
 }  // namespace fw

@@ -45,12 +45,27 @@ void FontLibrary::clear() {
     return;
   }
   for (auto& [key, f] : fonts_) {
-    if (f) {
-      TTF_CloseFont(f);
+    if (f.font) {
+      TTF_CloseFont(f.font);
       PerfCounters::add_resources(-1);
     }
   }
   fonts_.clear();
+}
+
+void FontLibrary::end_frame() {
+  ++frame_;
+  // A sweep now and then is enough: there are a few dozen fonts at most.
+  if (frame_ % 60 != 0 || !TTF_WasInit()) return;
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (frame_ - it->second.last_use > kKeepFrames) {
+      TTF_CloseFont(it->second.font);
+      PerfCounters::add_resources(-1);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 std::string FontLibrary::face_path(const TextStyle& style) {
@@ -61,7 +76,10 @@ std::string FontLibrary::face_path(const TextStyle& style) {
 
 TTF_Font* FontLibrary::open(const std::string& path, int size, bool italic) {
   const Key key{path, size, italic};
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.last_use = frame_;
+    return it->second.font;
+  }
   if (!ttf_ready_ || failed_.count(path)) return nullptr;
   const std::string* bytes = file_bytes(path);
   TTF_Font* f =
@@ -77,7 +95,7 @@ TTF_Font* FontLibrary::open(const std::string& path, int size, bool italic) {
   TTF_SetFontKerning(f, 1);
   if (italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
   PerfCounters::add_resources(1);
-  fonts_[key] = f;
+  fonts_[key] = {f, frame_};
   return f;
 }
 

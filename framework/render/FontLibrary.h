@@ -4,6 +4,7 @@
 // is logged once and stood in for by the next face that can.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -40,15 +41,27 @@ class FontLibrary {
 
   // Closes every font (before SDL_ttf shuts down).
   void clear();
+  // Marks the end of a frame: closes the fonts not asked for in `kKeepFrames` frames (the
+  // sizes a growing or shrinking label passed through keep their glyphs otherwise, one font
+  // per size for the whole run). They open again, the same, when asked for.
+  void end_frame();
+  // Fonts open now (a face at a size).
+  std::size_t open_fonts() const { return fonts_.size(); }
+  static constexpr std::uint64_t kKeepFrames = 600;
 
  private:
   using Key = std::tuple<std::string, int, bool>;  // face path, pixel size, italic
+  struct Open {
+    TTF_Font* font = nullptr;
+    std::uint64_t last_use = 0;
+  };
   TTF_Font* open(const std::string& path, int size, bool italic);
 
   // Font files are read once and every size is opened from the bytes in memory.
   const std::string* file_bytes(const std::string& path);
 
-  std::map<Key, TTF_Font*> fonts_;
+  std::map<Key, Open> fonts_;
+  std::uint64_t frame_ = 0;
   std::map<std::string, std::string> files_;
   std::map<std::string, bool> failed_;  // faces that could not be opened (logged once)
   bool ttf_ready_ = false;

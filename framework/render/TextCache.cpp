@@ -81,6 +81,7 @@ const TextCache::Line* TextCache::get(const std::string& utf8, const TextStyle& 
 }
 
 void TextCache::end_frame() {
+  FontLibrary::shared().end_frame();
   // Over the budget: the least recently used go first, never one drawn this frame.
   while (bytes_ > kBudgetBytes) {
     auto oldest = lines_.end();

@@ -229,6 +229,9 @@ std::unique_ptr<fw::Node> OrderBowlPattern::build_scene() {
   box(*condiment, "Condiments1", {{469, 258}, {80, 80}});
   auto* drink = place(*card, std::make_unique<DrinkAreaOrder>(), {{0, 0}, size});
   box(*drink, "Anchor", {{465, 344}, {88, 88}});
+  // The chart's tags are drawn over the pictures: with larger text a long soup name reaches the
+  // toppings' row, and the name and units must stay readable.
+  card->move_child(soup, card->child_count() - 1);
 
   // The rating, stamped across the ticket when the order is judged.
   const fw::Rect2 stamp_rect{{kStampLeft, kVerdictMiddle - kStampSize.y * 0.5}, kStampSize};

@@ -16,6 +16,18 @@ namespace {
 constexpr fw::Color kInk = fw::Color::hex(0x2B2320);
 constexpr fw::Color kCream = fw::Color::hex(0xF6EBD9);
 
+fw::TextStyle tag_style(int size) {
+  fw::TextStyle style;
+  style.size = size;
+  style.color = kInk;
+  style.bold = true;
+  return style;
+}
+
+std::string tag_text(const SauceLevel::Band& b) {
+  return SauceLevel::soup_name(b.soup) + "  " + std::to_string(b.units());
+}
+
 // Where a chart entry's stop goes.
 double entry_offset(const Value& entry) {
   const double normalized = entry["amount"].as_real() / 100.0;
@@ -96,11 +108,29 @@ void SauceLevel::draw(fw::Canvas& canvas) {
   canvas.stroke_rounded_rect(chart, corner_radius, 4.0, kInk);
 
   if (!show_labels || bands_.empty()) return;
+  fw::TextStyle style = tag_style(assists().scaled(label_font_size));
+  for (const Tag& t : tags()) {
+    const fw::Rect2& tag = t.rect;
+    const double h = tag.size.y;
+    canvas.draw_line({sz.x, t.band_middle}, {tag.position.x, tag.position.y + h * 0.5}, 2.0,
+                     kInk.with_alpha(0.6));
+    canvas.fill_rounded_rect({tag.position + fw::Vec2{3, 3}, tag.size}, h * 0.5, kInk.with_alpha(0.18));
+    canvas.fill_rounded_rect(tag, h * 0.5, kCream);
+    canvas.stroke_rounded_rect(tag, h * 0.5, 2.0, kInk);
+    canvas.fill_circle({tag.position.x + h * 0.5, tag.position.y + h * 0.5}, h * 0.5 - 5,
+                       t.color.with_alpha(1.0));
+    canvas.draw_text(t.text, {tag.position.x + h + 4, tag.position.y + 4}, style);
+  }
+}
+
+std::vector<SauceLevel::Tag> SauceLevel::tags() const {
+  std::vector<Tag> out;
+  if (bands_.empty()) return out;
+  const fw::Vec2 sz = size();
+  const double inner_h = sz.y - 6;
+  const auto y_of = [&](double offset) { return 3 + (1.0 - offset) * inner_h; };
   // Tags beside the bands, pushed apart where narrow bands sit close together.
-  fw::TextStyle style;
-  style.size = assists().scaled(label_font_size);
-  style.color = kInk;
-  style.bold = true;
+  const fw::TextStyle style = tag_style(assists().scaled(label_font_size));
   const double tag_h = fw::metrics().line_height(style) + 8;
   // Laid out from the chart's top down, which is the last band first.
   std::vector<double> tops(bands_.size());
@@ -117,19 +147,14 @@ void SauceLevel::draw(fw::Canvas& canvas) {
     for (double& t : tops) t -= overflow;
   for (std::size_t i = 0; i < bands_.size(); ++i) {
     const Band& b = bands_[i];
-    const std::string text = soup_name(b.soup) + "  " + std::to_string(b.units());
+    const std::string text = tag_text(b);
     const double text_w = fw::metrics().text_size(text, style).x;
-    const double x = sz.x + label_gap;
-    const double mid = y_of((b.from + b.to) * 0.5);
-    const fw::Rect2 tag{{x, tops[i]}, {text_w + tag_h + 12, tag_h}};
-    canvas.draw_line({sz.x, mid}, {x, tops[i] + tag_h * 0.5}, 2.0, kInk.with_alpha(0.6));
-    canvas.fill_rounded_rect({tag.position + fw::Vec2{3, 3}, tag.size}, tag_h * 0.5, kInk.with_alpha(0.18));
-    canvas.fill_rounded_rect(tag, tag_h * 0.5, kCream);
-    canvas.stroke_rounded_rect(tag, tag_h * 0.5, 2.0, kInk);
-    const double r = tag_h * 0.5 - 5;
-    canvas.fill_circle({x + tag_h * 0.5, tops[i] + tag_h * 0.5}, r, b.color.with_alpha(1.0));
-    canvas.draw_text(text, {x + tag_h + 4, tops[i] + 4}, style);
+    out.push_back({.rect = {{sz.x + label_gap, tops[i]}, {text_w + tag_h + 12, tag_h}},
+                   .text = text,
+                   .band_middle = y_of((b.from + b.to) * 0.5),
+                   .color = b.color});
   }
+  return out;
 }
 
 }  // namespace game

@@ -51,6 +51,15 @@ class SauceLevel : public fw::Control {
   double label_gap = 14.0;  // between the chart's right edge and its tags
   int label_font_size = 20;
   bool show_labels = true;
+  // One band's tag as drawn, in the chart's own coordinates.
+  struct Tag {
+    fw::Rect2 rect;
+    std::string text;
+    double band_middle = 0.0;  // where its leader line leaves the chart
+    fw::Color color;
+  };
+  // The tags of the shown bands, in band order.
+  std::vector<Tag> tags() const;
 
   void draw(fw::Canvas& canvas) override;
 

@@ -169,10 +169,6 @@ std::unique_ptr<fw::Node> TableContent::build_scene() {
                                           .columns = 5,
                                           .h_separation = 12.0,
                                           .v_separation = 10.0})})),
-                 with(area("DrinksArea", "Drink", "game/DrinkButton", "Drinks", Placement::EmptySlots, false),
-                      {.rect = fw::Rect2{456, 312, 560, 132}},
-                      {area_panel({560, 132}, "DRINKS"),
-                       make::layout("Drinks", {24, 36, 520, 92}, {each(5, drink_slot)})}),
                  with(area("FoodsArea", "Foods", "game/IngredientButton", "FoodArea", Placement::Slots, true),
                       {.rect = fw::Rect2{1032, 24, 868, 272}},
                       {area_panel({868, 272}, "TOPPINGS"), grid("FoodArea",
@@ -187,6 +183,12 @@ std::unique_ptr<fw::Node> TableContent::build_scene() {
                       {area_panel({360, 132}, "CONDIMENTS"),
                        grid("Grid",
                             {.rect = fw::Rect2{30, 38, 300, 90}, .columns = 3, .h_separation = 18.0})}),
+                 // The drinks come after the toppings and condiments, so Tab walks the table in
+                 // the bowl's own order; the areas do not overlap, so nothing is drawn differently.
+                 with(area("DrinksArea", "Drink", "game/DrinkButton", "Drinks", Placement::EmptySlots, false),
+                      {.rect = fw::Rect2{456, 312, 560, 132}},
+                      {area_panel({560, 132}, "DRINKS"),
+                       make::layout("Drinks", {24, 36, 520, 92}, {each(5, drink_slot)})}),
                  with(std::make_unique<ServingArea>(), {.rect = fw::Rect2{1408, 312, 492, 132}},
                       {area_panel({492, 132}, "SERVE THE BOWL"), each_of(serve_buttons, serve_button)})})),
        // The tab stays where it is while the table slides away under it and back, so a second

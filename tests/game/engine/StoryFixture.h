@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/Rng.h"
 #include "framework/io/Records.h"
 #include "framework/scene/SceneTree.h"
 #include "game/engine/Choice.h"
@@ -16,6 +15,7 @@
 #include "game/engine/StoryData.h"
 #include "game/engine/StoryManager.h"
 #include "game/engine/StoryReader.h"
+#include "game/harness/Harness.h"
 
 namespace storytest {
 
@@ -30,7 +30,6 @@ inline fw::Value table(const std::string& json) {
 class StoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fw::Rng::fix_seeds(777);
     auto built = game::StoryManager::build();
     sm = built.get();
     tree.root()->add_child(std::move(built));
@@ -39,8 +38,6 @@ class StoryTest : public ::testing::Test {
           ended.push_back({outcome, prev, origin});
         });
   }
-  void TearDown() override { fw::Rng::fix_seeds(std::nullopt); }
-
   struct Ended {
     std::string outcome;
     fw::Value prev;
@@ -68,6 +65,7 @@ class StoryTest : public ::testing::Test {
     for (int i = 0; i < 100 && ended.empty() && !sm->hud()->choices_showing; ++i) sm->on_next_pressed();
   }
 
+  const game::harness::FixedSeeds seeds{777};
   fw::SceneTree tree;
   game::StoryManager* sm = nullptr;
   std::vector<Ended> ended;

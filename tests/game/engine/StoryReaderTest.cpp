@@ -3,7 +3,6 @@
 #include <map>
 
 #include "game/engine/StoryFixture.h"
-#include "framework/core/Rng.h"
 #include "game/engine/Story1.h"
 #include "game/engine/Story2.h"
 #include "game/engine/StoryReader.h"
@@ -13,7 +12,7 @@ namespace {
 using storytest::table;
 
 TEST(StoryReader, VariantsAreDrawnAboutEquallyAndOnlyWhenRandom) {
-  fw::Rng::fix_seeds(99);
+  const game::harness::FixedSeeds seeds(99);
   game::StoryReader reader;
   reader.story = game::Story1().story;
   std::map<std::string, int> drawn;
@@ -34,7 +33,6 @@ TEST(StoryReader, VariantsAreDrawnAboutEquallyAndOnlyWhenRandom) {
   }
   EXPECT_EQ(reader.og_key, "prologue");
   EXPECT_EQ(reader.init_class, "sofia");
-  fw::Rng::fix_seeds(std::nullopt);
 }
 
 TEST(StoryReader, ContentIsTheEntrysOwnList) {

@@ -186,6 +186,26 @@ TEST_F(MainMenuTest, TheOtherButtonsOpenTheirPanelsAndScreens) {
   EXPECT_EQ(screen(), game::Menu::kAchievementsId);
 }
 
+TEST_F(MainMenuTest, AnotherPanelClosesTheDifficultyPanelKeepingTheChoice) {
+  game::Menu* m = open_menu();
+  ASSERT_NE(m, nullptr);
+  for (const char* other : {"LoadGame", "Settings"}) {
+    SCOPED_TRACE(other);
+    game::game_mode* panel = open_panel(m);
+    click(panel->mode_button("easy"));
+    click(m->button(other));
+    frames(30);
+    // The two panels never lie over each other: the one just opened is the one in view.
+    EXPECT_FALSE(panel->is_open());
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(g().difficulty, fw::Value("easy"));
+    const bool shown = std::string(other) == "LoadGame" ? m->load_menu()->showing : m->settings()->showing;
+    EXPECT_TRUE(shown);
+    key(fw::keys::Escape);
+    frames(30);
+  }
+}
+
 TEST_F(MainMenuTest, PointingAtStartPlaysTheHoverSound) {
   game::Menu* m = open_menu();
   ASSERT_NE(m, nullptr);

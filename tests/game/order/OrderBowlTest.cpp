@@ -9,6 +9,7 @@
 #include "game/IngredientsManager.h"
 #include "game/TableContent/SauceLevel.h"
 #include "game/foods/food_visual.h"
+#include "game/system/Assists.h"
 #include "game/ui/CondimentNotice.h"
 #include "game/order/OrderFixture.h"
 
@@ -115,6 +116,51 @@ TEST_F(OrderBowlTest, ATicketDrawsAWholeOrderAsItHangs) {
     frames(1);
     ASSERT_TRUE(order_bowls().empty());
   }
+}
+
+TEST_F(OrderBowlTest, TheSoupTagsStayReadableWhereTheyReachThePictures) {
+  game::set_assist("large_text", true);
+  pm().new_order();
+  game::OrderBowlPattern* order = start_order();
+  ASSERT_NE(order, nullptr);
+  seconds(0.5);  // the ticket has dropped into place
+  auto* chart = order->find_as<game::SauceLevel>("Card/sauce_level/SauceLevel");
+  ASSERT_NE(chart, nullptr);
+  // The longest soup names.
+  const fw::Value colour = game::SauceLevel::color_value({0.5, 0.4, 0.3, 1});
+  chart->display_value(fw::Value::Table{
+      {"Sauce_unseasoned_rice_vinegar", fw::Value::Table{{"amount", 90}, {"color", colour}}},
+      {"Sauce_chicken_broth", fw::Value::Table{{"amount", 10}, {"color", colour}}},
+  });
+  const std::vector<game::SauceLevel::Tag> tags = chart->tags();
+  ASSERT_EQ(tags.size(), 2u);
+  // Whatever a tag reaches into is drawn before it, so it never covers a name or its units.
+  const fw::Node* card = order->find("Card");
+  auto drawn_at = [card](const fw::Node* n) {
+    while (n && n->parent() != card) n = n->parent();
+    return n ? n->index_in_parent() : -1;
+  };
+  const fw::Vec2 at = chart->get_global_rect().position;
+  int reached = 0;
+  for (const char* slot : {"Card/FoodsAreaOrder/Food1", "Card/OrderBowlImage", "Card/NoodleAreaOrder/Anchor",
+                           "Card/CondimentsAreaOrder/Condiments1", "Card/DrinkAreaOrder/Anchor"}) {
+    const auto* picture = order->find_as<fw::Control>(slot);
+    ASSERT_NE(picture, nullptr) << slot;
+    const fw::Rect2 p = picture->get_global_rect();
+    for (const auto& tag : tags) {
+      const fw::Rect2 r{at + tag.rect.position, tag.rect.size};
+      if (r.end().x <= p.position.x || p.end().x <= r.position.x || r.end().y <= p.position.y ||
+          p.end().y <= r.position.y)
+        continue;
+      ++reached;
+      EXPECT_GT(drawn_at(chart), drawn_at(picture)) << tag.text << " lies under " << slot;
+    }
+  }
+  EXPECT_GT(reached, 0) << "the case no longer shows the fault: the tags reach no picture";
+  // The rating's stamp still lands over everything.
+  EXPECT_GT(drawn_at(order->find("Card/Stamp")), drawn_at(chart));
+  bowl().cancel_order();
+  frames(1);
 }
 
 TEST_F(OrderBowlTest, WalkthroughOrdersHaveOneTopping) {

@@ -1,6 +1,8 @@
 // The shop played with the keyboard alone: Tab and the arrow keys reach every control a bowl
 // needs, Enter and Space press them, and holding Space on a soup pours it.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ShopFixture.h"
 #include "TicketReader.h"
@@ -30,18 +32,6 @@ class ShopKeyboardTest : public ShopTest {
     ASSERT_TRUE(speech && serving && pot);
   }
 
-  void key_down(int k) {
-    tree->push_input(fw::InputEvent::key_event(k, true));
-    frames(1);
-  }
-  void key_up(int k) {
-    tree->push_input(fw::InputEvent::key_event(k, false));
-    frames(1);
-  }
-  void key(int k) {
-    key_down(k);
-    key_up(k);
-  }
   template <typename F>
   bool wait_for(F done, double limit) {
     for (int i = 0; i < limit * 60; ++i) {
@@ -108,6 +98,20 @@ TEST_F(ShopKeyboardTest, APerfectBowlWithTheKeyboardAlone) {
     frames(1);
   }
   EXPECT_EQ(bowl().sauce_fill_amount, 100);
+  // From the soups Tab goes on in the bowl's own order: the toppings before the drinks.
+  {
+    std::vector<std::string> seen;
+    for (int i = 0; i < 60 && gui->focused() != serving->serve_button(); ++i) {
+      key(fw::keys::Tab);
+      seen.push_back(gui->focused() ? gui->focused()->name() : "");
+    }
+    auto first = [&](const char* kind) {
+      return std::find_if(seen.begin(), seen.end(),
+                          [kind](const std::string& n) { return n.find(kind) != std::string::npos; }) -
+             seen.begin();
+    };
+    EXPECT_LT(first("Foods"), first("Drink"));
+  }
   for (const std::string& t : order.toppings) {
     reach(named(t), t);
     key(fw::keys::Return);

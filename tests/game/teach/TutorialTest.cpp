@@ -73,12 +73,6 @@ TEST_F(TutorialTest, ContinueShowsTheSlidesInOrderThenClosesThePanel) {
 }
 
 TEST_F(TutorialTest, TheKeyboardAloneReadsOnAndGoesBack) {
-  auto key = [&](int code) {
-    tree->push_input(fw::InputEvent::key_event(code, true));
-    frames(1);
-    tree->push_input(fw::InputEvent::key_event(code, false));
-    frames(1);
-  };
   for (int i = 0; i < 3; ++i) key(fw::keys::Return);
   EXPECT_EQ(shown(), (std::vector<std::string>{"FourthTutorial"}));
   // From Continue the focus reaches Return.

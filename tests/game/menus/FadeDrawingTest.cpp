@@ -1,0 +1,72 @@
+// The screens in a real window on SDL's offscreen driver with the software renderer, as a fade
+// draws them: the frame that starts a fade draws the whole screen again, under the veil.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "framework/app/App.h"
+#include "framework/app/WindowedBackend.h"
+#include "framework/core/AppIdentity.h"
+#include "framework/render/SdlCanvas.h"
+#include "game/Globals.h"
+#include "game/Services.h"
+#include "game/harness/Harness.h"
+#include "game/ui/HouseStyle.h"
+
+namespace {
+
+// Keeps an environment variable set for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const char* value) : name_(std::move(name)) {
+    if (const char* old = ::getenv(name_.c_str())) old_ = old, had_ = true;
+    ::setenv(name_.c_str(), value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      ::setenv(name_.c_str(), old_.c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// After a while of play, the shop drawn whole again (as the frame that starts a fade draws it)
+// finds the stretched copies of everything it shows still made: the copies' budget holds the
+// whole shop in the default window, so that frame does not make them all again at once.
+TEST(FadeDrawing, TheShopDrawnWholeAgainAfterAWhileRemakesNoCopies) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+  ScopedEnv renderer(fw::app_identity().env_name("RENDERER"), "software");
+  auto owned = std::make_unique<fw::WindowedBackend>();
+  fw::WindowedBackend* window = owned.get();
+  fw::App app(std::move(owned));
+  ASSERT_TRUE(app.open());
+  ASSERT_EQ(window->renderer_kind(), fw::RendererKind::Software);
+  game::HouseStyle::install();
+  {
+    game::harness::Harness harness(app.tree());
+    ASSERT_TRUE(harness.ok());
+    game::globals().game_mode("normal");
+    ASSERT_TRUE(app.tree().set_current_scene(game::Globals::path_main_game));
+    // Two seconds: the customer walks in and breathes, the first order comes.
+    for (int i = 0; i < 120; ++i) app.step();
+    fw::ScaledTextures& copies = window->canvas()->scaled();
+    window->invalidate();
+    const std::uint64_t before = copies.made();
+    app.step();
+    // A few belong to what moves in that frame (the breath, the order's clock).
+    EXPECT_LE(copies.made() - before, 6u);
+    harness.close();
+  }
+}
+
+}  // namespace

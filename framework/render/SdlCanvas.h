@@ -154,6 +154,13 @@ class SdlCanvas : public Canvas {
   void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
   // The upright case on the software renderer: one to one into whole pixels.
   void blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& part, SDL_Color mod);
+  // The same for a copy made in tiles (`ScaledTextures::tiled`): the tiles under the clip.
+  void blit_tiles(const Source& source, const ScaledTextures::Key& key, const SDL_Rect& dst);
+  // Calls `each` with the key of every tile of `key`'s copy, drawn at `dst`, that lies under
+  // `shown` (inside `dst`), row by row, while it returns true.
+  template <typename Each>
+  static void for_each_tile(const ScaledTextures::Key& key, const SDL_Rect& dst, const SDL_Rect& shown,
+                            Each each);
   // The part of an image of the texture cache holding every pixel that is not wholly
   // transparent, with a margin for the filter (texels; empty when it is all transparent), or
   // null when that is the whole image or cannot be told. Found once per image identity, from

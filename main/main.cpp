@@ -45,6 +45,8 @@ namespace {
 constexpr const char* kProgram = "ramen-counter";
 // The first screen of the game.
 constexpr const char* kBootScreen = game::Intro::kId;
+// About what the first frame of the shop makes at 1280x720: its images and their copies.
+constexpr std::size_t kStartUpPixels = std::size_t{64} << 20;
 
 // Counters only the app can read.
 void install_counters(fw::App& app) {
@@ -77,8 +79,10 @@ void forget_counters() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before anything of SDL runs: the images' pixels in blocks of their own, on huge pages.
+  // Before anything of SDL runs: the images' pixels in blocks of their own, on huge pages, and
+  // the memory of the first frame's images and copies faulted in while the window opens.
   fw::pixel_memory::install_for_sdl();
+  fw::pixel_memory::reserve_for_start_up(kStartUpPixels);
   fw::set_app_identity(game::identity());
   const std::string title = fw::app_identity().name;
   const game::CommandLine cl = game::CommandLine::parse(argc, argv);
@@ -128,6 +132,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     probe.phase("window");
+    app.frame_presented.connect([](std::uint64_t n) {
+      if (n == 1) fw::pixel_memory::end_start_up();
+    });
     probe.attach(app);
     install_counters(app);
     game::HouseStyle::install();

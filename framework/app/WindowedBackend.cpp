@@ -61,9 +61,10 @@ std::string WindowedBackend::describe() const {
 
 bool WindowedBackend::open(App& app) {
   perf_freq_ = SDL_GetPerformanceFrequency();
-  // Pixel buffers (images, their copies, text lines) are mapped on their own, whatever their
-  // size, so what the caches let go of goes back to the system instead of staying in the heap.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // Pixel buffers (images, their copies, text lines, down to a line of small text) are mapped
+  // on their own, whatever their size, so what the caches let go of goes back to the system
+  // instead of staying in the heap as holes between the allocations that live on.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024);
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       log::error(std::string("cannot start the video system: ") + SDL_GetError());
@@ -174,14 +175,16 @@ void WindowedBackend::update_letterbox() {
   window_box_ = Letterbox({static_cast<double>(ww), static_cast<double>(wh)}, kCanvas);
   set_framebuffer_bytes(static_cast<std::int64_t>(ow) * oh * 4);
   // On an output larger than the canvas every image is drawn from a stretched copy as large as
-  // the output draws it; on one that shows the canvas pixel for pixel the largest images are
-  // drawn straight from their own pixels, which must then stay decoded.
+  // the output draws it, the largest ones in tiles made from their own pixels, which then stay
+  // decoded; on one that shows the canvas pixel for pixel the largest images are drawn straight
+  // from their own pixels, which must stay decoded too.
   if (canvas_) {
     const bool larger = static_cast<double>(ow) * oh > kCanvas.x * kCanvas.y;
     canvas_->scaled().set_budget(larger ? ScaledTextures::budget_for(ow, oh) : ScaledTextures::kBudgetBytes);
-    const bool one_to_one = output_box_.scale() == 1.0;
-    canvas_->textures().set_budget(one_to_one ? TextureCache::budget_for(ow, oh)
-                                              : TextureCache::kBudgetBytes);
+    const bool own_pixels = output_box_.scale() >= 1.0;
+    canvas_->textures().set_budget(
+        own_pixels ? TextureCache::budget_for(static_cast<int>(kCanvas.x), static_cast<int>(kCanvas.y))
+                   : TextureCache::kBudgetBytes);
   }
 }
 
@@ -342,13 +345,15 @@ void WindowedBackend::present(SceneTree& tree) {
   list_.set_modulate({});
   list_.fill_rect(Rect2({0, 0}, kCanvas), options_.background);
   TreeRenderer::render(tree.root(), list_);
-  if (!force_redraw_ && list_ == last_) {
+  // The commands before the first that differs are not compared again when probed.
+  const std::size_t same = list_.same_prefix(last_);
+  if (!force_redraw_ && same == list_.size() && same == last_.size()) {
     ++skipped_;
   } else {
     const bool whole = force_redraw_;
     force_redraw_ = false;
     if (kind_ == RendererKind::Software)
-      draw_software(whole);
+      draw_software(whole, same);
     else
       draw_accelerated();
     std::swap(list_, last_);
@@ -407,12 +412,12 @@ void WindowedBackend::draw_accelerated() {
   ++drawn_;
 }
 
-void WindowedBackend::draw_software(bool whole) {
+void WindowedBackend::draw_software(bool whole, std::size_t same_prefix) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (whole) partial_.invalidate();
   const std::vector<PixelBox>& boxes =
-      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_);
+      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_, same_prefix);
   canvas_->end_frame();
   if (boxes.empty()) {
     // The commands changed but not a pixel they draw (a move of a hundredth of a pixel).

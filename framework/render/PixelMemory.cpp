@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,12 +17,16 @@ namespace {
 constexpr std::size_t kAlign = std::size_t{2} << 20;  // a huge page
 constexpr std::size_t kPage = 4096;
 
-// The large blocks, by their start. Made once and never destroyed: SDL may free a block while
-// the program's statics are being torn down.
+// The large blocks, by their start, and the start-up region. Made once and never destroyed:
+// SDL may free a block while the program's statics are being torn down.
 struct Registry {
   std::mutex lock;
   std::unordered_map<std::uintptr_t, std::size_t> blocks;  // start -> mapped length
   std::size_t bytes = 0;
+  // The start-up region: blocks are carved from `next` on while `open`.
+  std::atomic<std::uintptr_t> region_begin{0}, region_end{0};
+  std::uintptr_t next = 0;
+  bool open = false;
 };
 
 Registry& registry() {
@@ -50,18 +55,40 @@ void* map_aligned(std::size_t bytes, std::size_t& length) {
   return block;
 }
 
+// Whether `at` may be the start of one of the large blocks: they start on a huge-page boundary
+// (the C library's blocks almost never do) or inside the start-up region.
+bool may_be_large(std::uintptr_t at) {
+  if ((at & (kAlign - 1)) == 0) return true;
+  const Registry& r = registry();
+  return at >= r.region_begin.load(std::memory_order_relaxed) &&
+         at < r.region_end.load(std::memory_order_relaxed);
+}
+
 // The mapped length of `block` when it is one of the large blocks, else 0.
 std::size_t large_length(const void* block) {
   const auto at = reinterpret_cast<std::uintptr_t>(block);
-  // Large blocks start on a huge-page boundary; the C library's almost never do.
-  if (!block || (at & (kAlign - 1)) != 0) return 0;
+  if (!block || !may_be_large(at)) return 0;
   Registry& r = registry();
   std::lock_guard<std::mutex> hold(r.lock);
   const auto it = r.blocks.find(at);
   return it == r.blocks.end() ? 0 : it->second;
 }
 
+// A block carved from the start-up region; null when it is closed or full.
+void* carve(std::size_t bytes) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  const std::size_t length = round_up(bytes, kPage);
+  if (!r.open || r.region_end.load(std::memory_order_relaxed) - r.next < length) return nullptr;
+  const std::uintptr_t at = r.next;
+  r.next += length;
+  r.blocks.emplace(at, length);
+  r.bytes += length;
+  return reinterpret_cast<void*>(at);
+}
+
 void* allocate_large(std::size_t bytes) {
+  if (void* carved = carve(bytes)) return carved;
   std::size_t length = 0;
   void* block = map_aligned(bytes, length);
   if (!block) return std::malloc(bytes);
@@ -75,20 +102,27 @@ void* allocate_large(std::size_t bytes) {
 }  // namespace
 
 void* allocate(std::size_t bytes) {
-  return bytes >= kLargeBlock ? allocate_large(bytes) : std::malloc(bytes);
+  if (bytes >= kLargeBlock) return allocate_large(bytes);
+  if (bytes >= kStartUpBlock)
+    if (void* carved = carve(bytes)) return carved;
+  return std::malloc(bytes);
 }
 
 void* allocate_zeroed(std::size_t count, std::size_t size) {
   if (size != 0 && count > SIZE_MAX / size) return nullptr;
   const std::size_t bytes = count * size;
-  // A new mapping is all zeros already.
-  return bytes >= kLargeBlock ? allocate_large(bytes) : std::calloc(count, size);
+  // A new mapping is all zeros already, and so is a block of the start-up region (its pages
+  // are zeros until written, and no block is carved twice).
+  if (bytes >= kLargeBlock) return allocate_large(bytes);
+  if (bytes >= kStartUpBlock)
+    if (void* carved = carve(bytes)) return carved;
+  return std::calloc(count, size);
 }
 
 void release(void* block) {
   const auto at = reinterpret_cast<std::uintptr_t>(block);
   if (!block) return;
-  if ((at & (kAlign - 1)) == 0) {
+  if (may_be_large(at)) {
     Registry& r = registry();
     std::unique_lock<std::mutex> hold(r.lock);
     if (const auto it = r.blocks.find(at); it != r.blocks.end()) {
@@ -127,6 +161,30 @@ void install_for_sdl() {
                            [](void* p, std::size_t n) { return reallocate(p, n); },
                            [](void* p) { release(p); });
   });
+}
+
+void reserve_for_start_up(std::size_t bytes) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  if (r.region_begin.load() != 0 || bytes == 0) return;
+  std::size_t length = 0;
+  void* region = map_aligned(round_up(bytes, kAlign), length);
+  if (!region) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(region);
+  r.next = begin;
+  r.region_begin.store(begin);
+  r.region_end.store(begin + length);
+  r.open = true;
+}
+
+void end_start_up() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  if (!r.open) return;
+  r.open = false;
+  // What was not carved goes back; the carved blocks go as they are freed.
+  const std::uintptr_t end = r.region_end.load();
+  if (r.next < end) munmap(reinterpret_cast<void*>(r.next), end - r.next);
 }
 
 std::size_t large_blocks() {

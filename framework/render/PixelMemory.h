@@ -4,7 +4,7 @@
 // page at a time instead of 4 KiB: filling the images of a screen costs a tenth of what it did.
 // When it is freed the block goes straight back to the system. Where huge pages are not to be
 // had, the blocks are plain mappings, as the C library would have made them. Smaller blocks are
-// the C library's own.
+// the C library's own, but for those of the start-up region below.
 #pragma once
 
 #include <cstddef>
@@ -15,10 +15,20 @@ namespace pixel_memory {
 
 // Blocks of this size or more are mapped on their own (one huge page).
 inline constexpr std::size_t kLargeBlock = std::size_t{2} << 20;
+// While the program starts, blocks of this size or more come from the start-up region.
+inline constexpr std::size_t kStartUpBlock = std::size_t{64} << 10;
 
 // Makes SDL allocate through these functions. Call it first thing, before any other SDL call;
 // blocks SDL had from the C library before are still freed there, so a later call is safe too.
 void install_for_sdl();
+
+// The start-up region: `bytes` mapped now, for huge pages, from which the blocks of the first
+// frame's images and copies are carved one after another, so that the many of them smaller
+// than a huge page are faulted with the others 2 MiB at a time as SDL fills them, not 4 KiB at
+// a time. Until `end_start_up`, which gives back what was not carved (each carved block goes
+// when it is freed). Once per run.
+void reserve_for_start_up(std::size_t bytes);
+void end_start_up();
 
 // The four functions SDL is given, usable directly (for pixel buffers of our own).
 void* allocate(std::size_t bytes);

@@ -63,10 +63,20 @@ void tint(SDL_Surface* s, std::uint32_t rgba) {
 bool fill_plain(const ScaledTextures::Key& key, SDL_Surface* source, const SDL_Rect& part, bool nearest,
                 SDL_Surface* out) {
   const bool same_size = part.w == key.w && part.h == key.h;
+  // What the entry holds, in the copy as mirrored, and where that lies before mirroring.
+  const SDL_Rect held{key.tx, key.ty, key.width(), key.height()};
+  SDL_Rect unmirrored = held;
+  if (key.flip & SDL_FLIP_HORIZONTAL) unmirrored.x = key.w - held.x - held.w;
+  if (key.flip & SDL_FLIP_VERTICAL) unmirrored.y = key.h - held.y - held.h;
   SDL_Rect from = part;
-  const bool ok = same_size ? copy_rows(source, part, out)
-                            : (nearest ? SDL_SoftStretch(source, &from, out, nullptr)
-                                       : SDL_SoftStretchLinear(source, &from, out, nullptr)) == 0;
+  bool ok = false;
+  if (same_size)
+    ok = copy_rows(source, {part.x + unmirrored.x, part.y + unmirrored.y, held.w, held.h}, out);
+  else if (key.is_tile())
+    ok = !nearest && ScaledTextures::stretch_region(source, part, key.w, key.h, unmirrored, out);
+  else
+    ok = (nearest ? SDL_SoftStretch(source, &from, out, nullptr)
+                  : SDL_SoftStretchLinear(source, &from, out, nullptr)) == 0;
   if (ok && key.flip) mirror(out, key.flip);
   return ok;
 }
@@ -84,6 +94,86 @@ bool ScaledTextures::is_opaque(SDL_Surface* s) {
   return true;
 }
 
+bool ScaledTextures::stretch_region(SDL_Surface* source, const SDL_Rect& part, int width, int height,
+                                    const SDL_Rect& region, SDL_Surface* out) {
+  if (!source || !out || source->format->BytesPerPixel != 4 || out->format->BytesPerPixel != 4 ||
+      part.w <= 0 || part.h <= 0 || width <= 0 || height <= 0 || region.x < 0 || region.y < 0 ||
+      region.w != out->w || region.h != out->h || region.x + region.w > width ||
+      region.y + region.h > height || part.x < 0 || part.y < 0 || part.x + part.w > source->w ||
+      part.y + part.h > source->h)
+    return false;
+  // Where each pixel of the whole picture samples the part, in 16.16 fixed point: its centre
+  // mapped into the part, less half a texel; the two texels it lies between and 7 bits of the
+  // distance. Before the first texel's centre and past the last one's, the edge texel alone.
+  struct Sample {
+    int index = 0, next = 0, frac = 0;
+  };
+  auto samples = [](int texels, int pixels, int from, int count) {
+    std::vector<Sample> out(static_cast<std::size_t>(count));
+    const std::int64_t step = (static_cast<std::int64_t>(texels) << 16) / pixels;
+    const std::int64_t first = (step + 1) / 2 - (1 << 15);
+    for (int i = 0; i < count; ++i) {
+      const std::int64_t at = first + step * (from + i);
+      Sample& s = out[static_cast<std::size_t>(i)];
+      if (at >= 0) s.index = static_cast<int>(at >> 16);
+      if (at < 0 || s.index > texels - 2) {
+        s.index = at < 0 ? 0 : texels - 1;
+        s.next = s.index;
+        continue;
+      }
+      s.next = s.index + 1;
+      s.frac = static_cast<int>((at >> 9) & 127);
+    }
+    return out;
+  };
+  std::vector<Sample> cols = samples(part.w, width, region.x, region.w);
+  const std::vector<Sample> rows = samples(part.h, height, region.y, region.h);
+  // The texel columns the region reads, counted from the first.
+  const int first = cols.front().index, last = cols.back().next;
+  for (Sample& c : cols) c.index -= first, c.next -= first;
+  const std::size_t span = static_cast<std::size_t>(last - first + 1);
+  // A pixel is its four texels each weighed by the area of the pixel's square over it, in 14
+  // bits, taken one row apart: each texel column blended between the pixel row's two texel
+  // rows first (15 bits a channel; blue and red in one word, green and alpha in the other, 32
+  // bits apart, so one multiplication weighs two channels), then two such columns.
+  std::vector<std::uint64_t> even(span), odd(span);
+  auto spread = [](Uint32 p, std::uint64_t& e, std::uint64_t& o) {
+    const std::uint64_t v = p;
+    e = (v & 0xFF) | ((v & 0xFF0000) << 16);
+    o = ((v >> 8) & 0xFF) | (((v >> 24) & 0xFF) << 32);
+  };
+  constexpr std::uint64_t kBytes = 0x000000FF000000FFull;
+  const auto* base = static_cast<const std::uint8_t*>(source->pixels);
+  auto* dst = static_cast<std::uint8_t*>(out->pixels);
+  for (int y = 0; y < region.h; ++y) {
+    const Sample& r = rows[static_cast<std::size_t>(y)];
+    const auto* top = reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(part.y + r.index) *
+                                                                 source->pitch) +
+                      part.x + first;
+    const auto* bottom =
+        reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(part.y + r.next) * source->pitch) +
+        part.x + first;
+    const std::uint64_t fy = static_cast<unsigned>(r.frac), gy = 128 - fy;
+    for (std::size_t i = 0; i < span; ++i) {
+      std::uint64_t te, to, be, bo;
+      spread(top[i], te, to);
+      spread(bottom[i], be, bo);
+      even[i] = te * gy + be * fy;
+      odd[i] = to * gy + bo * fy;
+    }
+    auto* row = reinterpret_cast<Uint32*>(dst + static_cast<std::ptrdiff_t>(y) * out->pitch);
+    for (int x = 0; x < region.w; ++x) {
+      const Sample& c = cols[static_cast<std::size_t>(x)];
+      const std::uint64_t fx = static_cast<unsigned>(c.frac), gx = 128 - fx;
+      const std::size_t i = static_cast<std::size_t>(c.index), j = static_cast<std::size_t>(c.next);
+      const std::uint64_t e = ((even[i] * gx + even[j] * fx) >> 14) & kBytes;
+      const std::uint64_t o = ((odd[i] * gx + odd[j] * fx) >> 14) & kBytes;
+      row[x] = static_cast<Uint32>(e | (e >> 16) | (o << 8) | (o >> 8));
+    }
+  }
+  return true;
+}
+
 ScaledTextures::~ScaledTextures() {
   while (!copies_.empty()) drop(copies_.begin());
 }
@@ -91,7 +181,8 @@ ScaledTextures::~ScaledTextures() {
 std::size_t ScaledTextures::KeyHash::operator()(const Key& k) const {
   SignatureHash h;
   h.add(k.source);
-  const int parts[8] = {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip, static_cast<int>(k.tint)};
+  const int parts[12] = {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip, static_cast<int>(k.tint),
+                         k.tx, k.ty, k.tw, k.th};
   h.add(parts);
   return static_cast<std::size_t>(h.value());
 }
@@ -101,6 +192,18 @@ void ScaledTextures::drop(Map::iterator it) {
   if (it->second.copy.texture) SDL_DestroyTexture(it->second.copy.texture);
   bytes_ -= it->second.bytes;
   copies_.erase(it);
+}
+
+bool ScaledTextures::has_tiles(const Key& key) const {
+  Key whole = key;
+  whole.tx = whole.ty = whole.tw = whole.th = 0;
+  for (const auto& [k, e] : copies_) {
+    if (!k.is_tile()) continue;
+    Key other = k;
+    other.tx = other.ty = other.tw = other.th = 0;
+    if (other == whole) return true;
+  }
+  return false;
 }
 
 void ScaledTextures::touch(const Key& key) {
@@ -114,8 +217,8 @@ void ScaledTextures::hold(const Key& key, std::uint64_t frames) {
 
 template <typename Fill>
 ScaledTextures::Copy ScaledTextures::make(const Key& key, Fill fill) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     key.width(), key.height());
   if (!t) return {};
   SDL_Surface* out = nullptr;
   if (SDL_LockTextureToSurface(t, nullptr, &out) != 0 || !out) {
@@ -141,7 +244,7 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
   TextureCache::account(copy.texture, 1);
   Entry e;
   e.copy = copy;
-  e.bytes = static_cast<std::int64_t>(key.w) * key.h * 4;
+  e.bytes = static_cast<std::int64_t>(key.width()) * key.height() * 4;
   e.last_use = frame_;
   bytes_ += e.bytes;
   ++made_;
@@ -179,22 +282,41 @@ void ScaledTextures::clear() {
 }
 
 void ScaledTextures::limit_sizes(const Key& key) {
-  // As for the tints: a scan of all copies, only when a copy is made.
-  const std::int64_t adding = static_cast<std::int64_t>(key.w) * key.h * 4;
+  // As for the tints: a scan of all copies, only when a copy is made. A size may be held in
+  // many tiles; it goes whole, and only when none of it was drawn this frame or is held.
+  const std::int64_t adding = static_cast<std::int64_t>(key.width()) * key.height() * 4;
+  struct Size {
+    int w, h;
+    std::uint64_t last_use;
+    bool kept;  // drawn this frame or held
+  };
+  std::vector<Size> sizes;
   for (;;) {
-    int sizes = 0;
+    sizes.clear();
     std::int64_t bytes = adding;
-    auto oldest = copies_.end();
-    for (auto it = copies_.begin(); it != copies_.end(); ++it) {
-      if (!it->first.same_image(key) || (it->first.w == key.w && it->first.h == key.h)) continue;
-      ++sizes;
-      bytes += it->second.bytes;
-      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
-          (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
-        oldest = it;
+    for (const auto& [k, e] : copies_) {
+      if (!k.same_image(key) || (k.w == key.w && k.h == key.h)) continue;
+      bytes += e.bytes;
+      const bool kept = e.last_use == frame_ || e.held(frame_);
+      auto it =
+          std::find_if(sizes.begin(), sizes.end(), [&k](const Size& s) { return s.w == k.w && s.h == k.h; });
+      if (it == sizes.end()) {
+        sizes.push_back({k.w, k.h, e.last_use, kept});
+      } else {
+        it->last_use = std::max(it->last_use, e.last_use);
+        it->kept = it->kept || kept;
+      }
     }
-    if (sizes < kSizesKept || bytes <= kSizeBytesKept || oldest == copies_.end()) return;
-    drop(oldest);
+    if (static_cast<int>(sizes.size()) < kSizesKept || bytes <= kSizeBytesKept) return;
+    auto oldest = sizes.end();
+    for (auto it = sizes.begin(); it != sizes.end(); ++it)
+      if (!it->kept && (oldest == sizes.end() || it->last_use < oldest->last_use)) oldest = it;
+    if (oldest == sizes.end()) return;
+    for (auto it = copies_.begin(); it != copies_.end();) {
+      auto next = std::next(it);
+      if (it->first.same_image(key) && it->first.w == oldest->w && it->first.h == oldest->h) drop(it);
+      it = next;
+    }
   }
 }
 
@@ -221,6 +343,10 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
     return it->second.copy;
   }
   if (key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 || key.h > 16384) return {};
+  // A tile lies inside the copy; tiles are only made of filtered stretches.
+  if (key.is_tile() && (key.tx < 0 || key.ty < 0 || key.th <= 0 || key.tx + key.tw > key.w ||
+                        key.ty + key.th > key.h || nearest))
+    return {};
   SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
   if (source) {
     const SDL_Rect whole{0, 0, source->w, source->h};
@@ -229,12 +355,19 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
   const bool same_size = part.w == key.w && part.h == key.h;
   // Without the source only a tint of a plain copy already made can be made.
   if (!source && (key.tint == kUntinted || (same_size && !key.flip))) return {};
+  // What the entry holds, in the copy as mirrored, and where that lies before mirroring.
+  const SDL_Rect held{key.tx, key.ty, key.width(), key.height()};
+  SDL_Rect unmirrored = held;
+  if (key.flip & SDL_FLIP_HORIZONTAL) unmirrored.x = key.w - held.x - held.w;
+  if (key.flip & SDL_FLIP_VERTICAL) unmirrored.y = key.h - held.y - held.h;
+  // The source's texels under it when nothing is stretched.
+  const SDL_Rect texels{part.x + unmirrored.x, part.y + unmirrored.y, held.w, held.h};
   if (key.tint != kUntinted) {
     // From the plain copy (or straight from the source when nothing is stretched or mirrored).
     Key plain = key;
     plain.tint = kUntinted;
     SDL_Surface* from = source;
-    SDL_Rect from_part = part;
+    SDL_Rect from_part = texels;
     SDL_Texture* locked = nullptr;
     SDL_Surface* base_pixels = nullptr;
     if (!same_size || key.flip) {
@@ -242,7 +375,7 @@ ScaledTextures::Copy ScaledTextures::get(const Key& key, SDL_Surface* source, bo
       if (!base.texture || SDL_LockTextureToSurface(base.texture, nullptr, &base_pixels) != 0) return {};
       locked = base.texture;
       from = base_pixels;
-      from_part = {0, 0, key.w, key.h};
+      from_part = {0, 0, held.w, held.h};
     }
     limit_tints(key);
     limit_sizes(key);
@@ -261,8 +394,11 @@ bool ScaledTextures::begin_copy(PendingCopy& c) {
   if (copies_.count(key) || key.w <= 0 || key.h <= 0 || key.sw <= 0 || key.sh <= 0 || key.w > 16384 ||
       key.h > 16384)
     return false;
-  c.texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+  if (key.is_tile() && (c.nearest || key.tx < 0 || key.ty < 0 || key.th <= 0 || key.tx + key.tw > key.w ||
+                        key.ty + key.th > key.h))
+    return false;
+  c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width(),
+                                key.height());
   if (!c.texture) return false;
   if (SDL_LockTextureToSurface(c.texture, nullptr, &c.out) != 0 || !c.out) {
     SDL_DestroyTexture(c.texture);
@@ -281,6 +417,8 @@ void ScaledTextures::fill_copy(PendingCopy& c, SDL_Surface* source, const Pendin
   if (!SDL_IntersectRect(&part, &whole, &part)) return;
   if (key.tint == kUntinted) {
     c.ok = fill_plain(key, source, part, c.nearest, c.out);
+  } else if (key.is_tile()) {
+    // A tinted tile is left to `get`.
   } else if (part.w == key.w && part.h == key.h && !key.flip) {
     // As `get` tints: straight from the image when nothing is stretched or mirrored ...
     c.ok = copy_rows(source, part, c.out);

@@ -13,10 +13,13 @@
 // so a customer breathing, whose few sizes come round again every breath, is drawn from the
 // copies kept, while one that grows on and on (a pop) leaves little behind.
 //
-// Copies are keyed by the source's identity, the part of it, the size, the flip and the tint;
-// a copy not drawn for a few seconds is dropped, and the least recently drawn go first when the
-// total passes the budget (never one drawn this frame). A copy that was dropped is made again,
-// pixel for pixel the same, when it is next drawn. Copies are streaming textures, so
+// The largest copies (a screen-sized image on a larger output) are made and kept in tiles, so
+// only the tiles that recent frames drew are held.
+//
+// Copies are keyed by the source's identity, the part of it, the size, the flip, the tint and
+// the tile; a copy not drawn for a few seconds is dropped, and the least recently drawn go first
+// when the total passes the budget (never one drawn this frame). A copy that was dropped is made
+// again, pixel for pixel the same, when it is next drawn. Copies are streaming textures, so
 // their pixels can be read back without a second copy in memory.
 #pragma once
 
@@ -26,6 +29,7 @@
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Texture SDL_Texture;
 typedef struct SDL_Surface SDL_Surface;
+struct SDL_Rect;
 
 namespace fw {
 
@@ -37,13 +41,19 @@ class ScaledTextures {
     int w = 0, h = 0;                    // the size drawn
     int flip = 0;                        // SDL_RendererFlip bits
     std::uint32_t tint = kUntinted;      // colour and alpha multiplied in, 0xRRGGBBAA
+    // A tile of the copy (`tiled`): its place in the copy, mirrored as drawn; none when tw is 0.
+    int tx = 0, ty = 0, tw = 0, th = 0;
     bool operator==(const Key& o) const = default;
-    // The same image, part, size and flip (whatever the tint).
+    bool is_tile() const { return tw > 0; }
+    // The pixels this entry holds: the tile, or the whole copy.
+    int width() const { return is_tile() ? tw : w; }
+    int height() const { return is_tile() ? th : h; }
+    // The same image, part, size, flip and tile (whatever the tint).
     bool same_plain(const Key& o) const {
       return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && w == o.w &&
-             h == o.h && flip == o.flip;
+             h == o.h && flip == o.flip && tx == o.tx && ty == o.ty && tw == o.tw && th == o.th;
     }
-    // The same image, part and flip, and both tinted or both not (whatever the size and tint).
+    // The same image, part and flip, and both tinted or both not (whatever the size, tile and tint).
     bool same_image(const Key& o) const {
       return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && flip == o.flip &&
              (tint == kUntinted) == (o.tint == kUntinted);
@@ -104,6 +114,8 @@ class ScaledTextures {
   // of the shown screen are not dropped to make room for it).
   void hold_new(std::uint64_t frames) { hold_new_ = frames; }
   bool has(const Key& key) const { return copies_.count(key) != 0; }
+  // Whether any tile of `key`'s copy (whatever `key`'s own tile) is there.
+  bool has_tiles(const Key& key) const;
   // Marks the end of a frame: drops copies unused for `kKeepFrames` and keeps the total size
   // under the budget.
   void end_frame();
@@ -112,14 +124,13 @@ class ScaledTextures {
   void set_budget(std::int64_t bytes) { budget_ = bytes; }
   std::int64_t budget() const { return budget_; }
   // The budget for an output of `width` x `height` pixels: the copies a screen draws grow with
-  // the output's area (a little over two outputs' worth on the shop), so a fixed budget that
-  // holds them at 1280x720 would drop and remake them every frame on a larger screen. Two and
-  // a half outputs, never below `kBudgetBytes`: on a small output the shop's copies with its
-  // buttons' looks and the customer's breathing sizes pass two and a half outputs, and the
-  // ones dropped would all be made again in the one frame that draws the whole screen anew (a
-  // fade starting).
+  // the output's area, so a fixed budget that holds them at 1280x720 would drop and remake them
+  // every frame on a larger screen. The largest images are held in tiles, only those drawn of
+  // late: one output's worth, never below `kBudgetBytes`, which on a small output holds the
+  // shop's copies with its buttons' looks and the customer's breathing sizes (the ones dropped
+  // would all be made again in the one frame that draws the whole screen anew, a fade starting).
   static std::int64_t budget_for(int width, int height) {
-    const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4 * 5 / 2;
+    const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4;
     return wanted > kBudgetBytes ? wanted : kBudgetBytes;
   }
 
@@ -133,6 +144,21 @@ class ScaledTextures {
 
   // Whether every pixel of a 32-bit ARGB surface has full alpha.
   static bool is_opaque(SDL_Surface* argb);
+
+  // Copies larger than this, drawn with filtering, are made and kept in square tiles of
+  // `kTile` pixels, each made when a frame first draws a pixel of it: on an output larger than
+  // the canvas a screen-sized image stretched whole would take four times its own pixels
+  // (33 MB at 3840x2160) while most frames redraw a small part of it.
+  static constexpr std::int64_t kTileAbove = 8ll << 20;
+  static constexpr int kTile = 256;
+  static bool tiled(int width, int height, bool nearest) {
+    return !nearest && static_cast<std::int64_t>(width) * height * 4 > kTileAbove;
+  }
+  // Writes the pixels `region` (of the whole stretched picture) of `part` of `source` stretched
+  // bilinearly to `width` x `height` into `out` (32-bit ARGB, the size of `region`): pixel for
+  // pixel what SDL_SoftStretchLinear makes of the whole, so tiles made apart meet without a seam.
+  static bool stretch_region(SDL_Surface* source, const SDL_Rect& part, int width, int height,
+                             const SDL_Rect& region, SDL_Surface* out);
 
  private:
   struct Entry {
@@ -152,9 +178,9 @@ class ScaledTextures {
   void trim();
   // Drops the least recently used tinted copies of `key`'s plain copy beyond `kTintsKept - 1`.
   void limit_tints(const Key& key);
-  // Drops the least recently used copies of `key`'s image (`Key::same_image`) at other sizes
-  // than `key`'s while, with the new one, there are more than `kSizesKept` of them holding
-  // more than `kSizeBytesKept`.
+  // Drops the copies (every tile) of the least recently used sizes of `key`'s image
+  // (`Key::same_image`) other than `key`'s while, with the new one, there are more than
+  // `kSizesKept` sizes holding more than `kSizeBytesKept`.
   void limit_sizes(const Key& key);
 
   SDL_Renderer* renderer_;

@@ -264,7 +264,8 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   bool reuse = previous.list && previous.footprints;
   reused_ = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const bool same = reuse && i < previous.footprints->size() && list.same_command(i, *previous.list);
+    const bool same = reuse && i < previous.footprints->size() &&
+                      (i < previous.same_prefix || list.same_command(i, *previous.list));
     if (list.is_clip(i) && !same) reuse = false;
     if (same && !list.is_clip(i)) {
       out.push_back((*previous.footprints)[i]);
@@ -770,6 +771,23 @@ void SdlCanvas::blit(const Source& source, const Rect2& dest, std::optional<Rect
   flush(texture, source.id);
 }
 
+template <typename Each>
+void SdlCanvas::for_each_tile(const ScaledTextures::Key& key, const SDL_Rect& dst, const SDL_Rect& shown,
+                              Each each) {
+  constexpr int T = ScaledTextures::kTile;
+  const int c0 = (shown.x - dst.x) / T, c1 = (shown.x + shown.w - 1 - dst.x) / T;
+  const int r0 = (shown.y - dst.y) / T, r1 = (shown.y + shown.h - 1 - dst.y) / T;
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      ScaledTextures::Key k = key;
+      k.tx = c * T;
+      k.ty = r * T;
+      k.tw = std::min(T, key.w - k.tx);
+      k.th = std::min(T, key.h - k.ty);
+      if (!each(k)) return;
+    }
+}
+
 const SDL_Rect* SdlCanvas::content_of(const Source& source) {
   if (!source.path || source.opaque || source.id == 0) return nullptr;
   if (auto it = content_.find(source.id); it != content_.end()) return &it->second;
@@ -826,29 +844,46 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     probe_hash_.add(dst);
     probe_hash_.add(flip);
     probe_hash_.add(mod);
+    // A copy made in tiles counts as there once any tile of it is: its other tiles are made
+    // as frames draw them.
+    const bool tiled = !direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest);
+    const auto there = [&](const ScaledTextures::Key& k) {
+      return tiled ? scaled_.has_tiles(k) : scaled_.has(k);
+    };
     // A copy to be made from an image whose pixels were let go: they are decoded again after
     // the probe, side by side with the others the frame needs (a tint of a copy there is made
     // from that copy).
-    if (!direct && source.path && !scaled_.has(key) && !textures_.ready(*source.path)) {
+    if (!direct && source.path && !there(key) && !textures_.ready(*source.path)) {
       ScaledTextures::Key plain = key;
       plain.tint = ScaledTextures::kUntinted;
-      if (key.tint == ScaledTextures::kUntinted || !scaled_.has(plain)) probe_reload_.push_back(source.path);
+      if (key.tint == ScaledTextures::kUntinted || !there(plain)) probe_reload_.push_back(source.path);
     }
     // What is only probed is not kept alive by it: the caches keep what is drawn. A copy the
     // drawing will need is made after the probe, side by side with the others: a plain one,
     // and a tint of it (or of the image itself) made with it. A tint of a plain copy made
-    // before is left to the drawing.
-    if (!direct && source.path && !source.make_pixels && !scaled_.has(key)) {
+    // before is left to the drawing, as are the tints of a copy in tiles, whose plain tiles
+    // inside the clip are made so.
+    if (!direct && source.path && !source.make_pixels && !there(key)) {
       ScaledTextures::Key plain = key;
       plain.tint = ScaledTextures::kUntinted;
       const bool from_source = tint != ScaledTextures::kUntinted && sr.w == dst.w && sr.h == dst.h && !flip;
-      const bool plain_missing = !from_source && !scaled_.has(plain);
-      if (plain_missing) wishes_.push_back({source.path, plain, source.nearest});
-      if (tint != ScaledTextures::kUntinted && (from_source || plain_missing))
-        wishes_.push_back({source.path, key, source.nearest});
+      const bool plain_missing = !from_source && !there(plain);
+      SDL_Rect shown = dst;
+      if (tiled) {
+        if (plain_missing && (clips_.empty() || SDL_IntersectRect(&clips_.back(), &dst, &shown)))
+          for_each_tile(plain, dst, shown, [&](const ScaledTextures::Key& k) {
+            wishes_.push_back({source.path, k, source.nearest});
+            return true;
+          });
+      } else {
+        if (plain_missing) wishes_.push_back({source.path, plain, source.nearest});
+        if (tint != ScaledTextures::kUntinted && (from_source || plain_missing))
+          wishes_.push_back({source.path, key, source.nearest});
+      }
     }
     return;
   }
+  if (!direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest)) return blit_tiles(source, key, dst);
   if (warming_) {
     // Drawn straight from the image: nothing to make ahead.
     if (direct) return;
@@ -913,6 +948,70 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     SDL_RenderCopyEx(renderer_, texture, from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   else
     SDL_RenderCopy(renderer_, texture, from, &dst);
+}
+
+void SdlCanvas::blit_tiles(const Source& source, const ScaledTextures::Key& key, const SDL_Rect& dst) {
+  // Only the tiles under the clip: a region drawn again makes and touches no more than it shows.
+  SDL_Rect shown = dst;
+  if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &dst, &shown)) return;
+  static thread_local std::vector<ScaledTextures::Key> tiles;
+  tiles.clear();
+  for_each_tile(key, dst, shown, [&](const ScaledTextures::Key& k) {
+    if (warming_ && !scaled_.has(k)) {
+      // Made ahead as other copies are: a tile at a time, within the call's allowance.
+      const std::int64_t pixels = static_cast<std::int64_t>(k.tw) * k.th;
+      if (warm_pixels_ > 0 && warm_pixels_ + pixels > warm_pixel_allowance_) {
+        warm_blocked_ = true;
+        return false;
+      }
+      warm_pixels_ += pixels;
+    }
+    tiles.push_back(k);
+    return true;
+  });
+  // The source's pixels are fetched once, and only when a tile is missing that cannot be made
+  // from its plain tile.
+  const bool from_plain_possible =
+      key.tint != ScaledTextures::kUntinted && !(key.sw == key.w && key.sh == key.h && !key.flip);
+  bool need_pixels = false;
+  for (const ScaledTextures::Key& k : tiles) {
+    if (scaled_.has(k)) continue;
+    ScaledTextures::Key plain = k;
+    plain.tint = ScaledTextures::kUntinted;
+    if (!(from_plain_possible && scaled_.has(plain))) {
+      need_pixels = true;
+      break;
+    }
+  }
+  // The image's own pixels stay decoded while it is drawn, so a tile a later frame needs is
+  // made without decoding the image again.
+  if (source.path && !warming_) textures_.touch(*source.path);
+  SDL_Surface* pixels = nullptr;
+  SDL_Texture* pixel_source = nullptr;
+  bool locked = false;
+  if (need_pixels) {
+    if (source.make_pixels)
+      pixels = source.make_pixels();
+    else if ((pixel_source = texture_of(source)))
+      locked = SDL_LockTextureToSurface(pixel_source, nullptr, &pixels) == 0 && pixels;
+  }
+  for (const ScaledTextures::Key& k : tiles) {
+    const ScaledTextures::Copy copy = scaled_.get(k, pixels, source.nearest);
+    if (warming_) {
+      scaled_.hold(k, kWarmHoldFrames);
+      continue;
+    }
+    if (!copy.texture) continue;
+    const SDL_Rect at{dst.x + k.tx, dst.y + k.ty, k.tw, k.th};
+    SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy.texture, 255);
+    SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
+  }
+  if (locked)
+    SDL_UnlockTexture(pixel_source);
+  else if (pixels)
+    SDL_FreeSurface(pixels);
 }
 
 void SdlCanvas::draw_texture(const std::string& resource_path, const Rect2& dest, const Color& tint,

@@ -30,10 +30,12 @@ namespace fw {
 
 class DisplayList;
 
-// A display list probed before, with its footprints (`SdlCanvas::probe`).
+// A display list probed before, with its footprints (`SdlCanvas::probe`), and how many of
+// its first commands are known to be the same in the list probed now (compared already).
 struct ProbedList {
   const DisplayList* list = nullptr;
   const std::vector<Footprint>* footprints = nullptr;
+  std::size_t same_prefix = 0;
 };
 
 class SdlCanvas : public Canvas {
@@ -154,6 +156,13 @@ class SdlCanvas : public Canvas {
   void blit(const Source& source, const Rect2& dest, std::optional<Rect2> src, const Color& tint);
   // The upright case on the software renderer: one to one into whole pixels.
   void blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& part, SDL_Color mod);
+  // The same for a copy made in tiles (`ScaledTextures::tiled`): the tiles under the clip.
+  void blit_tiles(const Source& source, const ScaledTextures::Key& key, const SDL_Rect& dst);
+  // Calls `each` with the key of every tile of `key`'s copy, drawn at `dst`, that lies under
+  // `shown` (inside `dst`), row by row, while it returns true.
+  template <typename Each>
+  static void for_each_tile(const ScaledTextures::Key& key, const SDL_Rect& dst, const SDL_Rect& shown,
+                            Each each);
   // The part of an image of the texture cache holding every pixel that is not wholly
   // transparent, with a margin for the filter (texels; empty when it is all transparent), or
   // null when that is the whole image or cannot be told. Found once per image identity, from

@@ -107,7 +107,8 @@ class TextureCache {
   static constexpr std::int64_t kBudgetBytes = 10ll << 20;
   // The budget for an output of `width` x `height` pixels: where the output shows the canvas
   // pixel for pixel, the images the size of the screen are drawn from their own pixels, with
-  // no stretched copy, and must stay decoded. Two and a half outputs, never below
+  // no stretched copy, and must stay decoded (as they must on a larger output, where their
+  // copies are made in tiles as they are needed). Two and a half outputs, never below
   // `kBudgetBytes`.
   static std::int64_t budget_for(int width, int height) {
     const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4 * 5 / 2;

@@ -103,3 +103,41 @@ TEST(PixelMemory, ZeroedGrownAndForeignBlocksBehaveAsTheCLibrarysDo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PixelMemory, TheStartUpRegionHandsOutItsBlocksInTurnUntilItEnds) {
+  pm::install_for_sdl();
+  const std::size_t before = pm::large_blocks();
+  pm::reserve_for_start_up(4 * pm::kLargeBlock);
+  // Blocks from the smallest it takes to a large one, one after another in the region; a
+  // smaller one is the C library's.
+  auto* a = static_cast<unsigned char*>(SDL_malloc(pm::kStartUpBlock));
+  auto* b = static_cast<unsigned char*>(SDL_calloc(3, 100000));
+  auto* c = static_cast<unsigned char*>(SDL_malloc(pm::kLargeBlock + 10));
+  auto* small = static_cast<unsigned char*>(SDL_malloc(pm::kStartUpBlock - 1));
+  ASSERT_TRUE(a && b && c && small);
+  EXPECT_EQ(b, a + pm::kStartUpBlock);
+  EXPECT_EQ(c, b + 303104) << "300000 bytes, rounded up to pages";
+  EXPECT_EQ(pm::large_blocks(), before + 3);
+  EXPECT_EQ(b[299999], 0) << "zeroed";
+  std::memset(a, 1, pm::kStartUpBlock);
+  std::memset(c, 2, pm::kLargeBlock + 10);
+  EXPECT_EQ(b[0], 0) << "a block does not run into the next";
+  // Grown, a block of the region moves out with what it holds.
+  auto* grown = static_cast<unsigned char*>(SDL_realloc(a, 3 * pm::kLargeBlock));
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(grown[pm::kStartUpBlock - 1], 1);
+  // What is left when the start-up ends is given back; blocks come from elsewhere then.
+  pm::end_start_up();
+  auto* later = static_cast<unsigned char*>(SDL_malloc(pm::kStartUpBlock));
+  ASSERT_NE(later, nullptr);
+  EXPECT_TRUE(later < b || later >= c + pm::kLargeBlock + 10) << "not carved after the end";
+  EXPECT_EQ(c[pm::kLargeBlock + 9], 2) << "a carved block outlives the end";
+  for (void* p : {static_cast<void*>(grown), static_cast<void*>(b), static_cast<void*>(c),
+                  static_cast<void*>(small), static_cast<void*>(later)})
+    SDL_free(p);
+  EXPECT_EQ(pm::large_blocks(), before);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -354,6 +355,116 @@ TEST(Render, AFadingOrBreathingImageKeepsAFewCopiesNotOneAFrame) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
+}
+
+// Any part of a bilinear stretch, made on its own, is the same part of the whole one as SDL
+// makes it: tiles made apart meet without a seam.
+TEST(Render, APartOfAStretchIsThatPartOfTheWholeStretch) {
+  struct Case {
+    int sw, sh, w, h;
+  };
+  const Case cases[] = {{37, 19, 74, 38},   {37, 19, 61, 31}, {300, 200, 200, 133},
+                        {60, 45, 160, 120}, {1, 9, 5, 20},    {19, 11, 19, 30}};
+  std::uint32_t seed = 7;
+  for (const Case& c : cases) {
+    // A frame of one texel round a part of the source, which the stretch must not read.
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, c.sw + 2, c.sh + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < src->h; ++y)
+      for (int x = 0; x < src->w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        static_cast<std::uint32_t*>(src->pixels)[y * src->pitch / 4 + x] = seed;
+      }
+    const SDL_Rect part{1, 1, c.sw, c.sh};
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_SoftStretchLinear(src, &part, whole, nullptr), 0);
+    const int tile = 16;
+    int differing = 0;
+    for (int ty = 0; ty < c.h; ty += tile)
+      for (int tx = 0; tx < c.w; tx += tile) {
+        const SDL_Rect region{tx, ty, std::min(tile, c.w - tx), std::min(tile, c.h - ty)};
+        SDL_Surface* out =
+            SDL_CreateRGBSurfaceWithFormat(0, region.w, region.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(fw::ScaledTextures::stretch_region(src, part, c.w, c.h, region, out));
+        for (int y = 0; y < region.h; ++y)
+          for (int x = 0; x < region.w; ++x)
+            differing += static_cast<std::uint32_t*>(out->pixels)[y * out->pitch / 4 + x] !=
+                         static_cast<std::uint32_t*>(whole->pixels)[(ty + y) * whole->pitch / 4 + tx + x];
+        SDL_FreeSurface(out);
+      }
+    EXPECT_EQ(differing, 0) << c.sw << "x" << c.sh << " to " << c.w << "x" << c.h;
+    // A region outside the whole is refused.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_FALSE(fw::ScaledTextures::stretch_region(src, part, c.w, c.h, SDL_Rect{c.w - 2, 0, 4, 4}, out));
+    SDL_FreeSurface(out);
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(src);
+  }
+}
+
+// A screen-sized image on a large output is stretched in tiles: drawn whole or a region at a
+// time, mirrored or not, it shows the pixels of SDL's stretch of the whole image, and a region
+// makes only the tiles under it.
+TEST(Render, ALargeStretchedImageDrawnInTilesIsTheWholeStretch) {
+  const int w = 1800, h = 1200;
+  ASSERT_TRUE(fw::ScaledTextures::tiled(w, h, false));
+  const std::string path = "assets/ui/shop/background.png";
+  SDL_Surface* loaded = IMG_Load(fw::Resources::resolve(path).c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_EQ(SDL_SoftStretchLinear(argb, nullptr, expected, nullptr), 0);
+  SDL_FreeSurface(argb);
+  auto at = [](SDL_Surface* s, int x, int y) {
+    return static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+  };
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  struct Case {
+    const char* what;
+    bool mirrored;
+    std::optional<fw::PixelBox> region;
+  };
+  const Case cases[] = {{"whole", false, std::nullopt},
+                        {"mirrored", true, std::nullopt},
+                        {"a region across tiles", false, fw::PixelBox{300, 200, 700, 530}},
+                        {"a mirrored region", true, fw::PixelBox{1500, 1000, 1800, 1200}}};
+  for (const Case& c : cases) {
+    fw::SdlCanvas canvas(r);
+    const Rect2 dest = c.mirrored ? Rect2(w, 0, -w, h) : Rect2(0, 0, w, h);
+    SDL_FillRect(surface, nullptr, 0);
+    if (c.region)
+      canvas.begin_region({}, *c.region, Color(0, 0, 0, 0));
+    else
+      canvas.begin_frame({}, Color(0, 0, 0, 0));
+    canvas.draw_texture(path, dest);
+    canvas.end_frame();
+    SDL_RenderFlush(r);
+    const fw::PixelBox box = c.region.value_or(fw::PixelBox{0, 0, w, h});
+    int wrong = 0, outside = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool in = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+        const std::uint32_t got = at(surface, x, y);
+        if (!in)
+          outside += got != 0;
+        else
+          wrong += got != at(expected, c.mirrored ? w - 1 - x : x, y);
+      }
+    EXPECT_EQ(wrong, 0) << c.what;
+    EXPECT_EQ(outside, 0) << c.what << ": nothing drawn outside the region";
+    const int t = fw::ScaledTextures::kTile;
+    const auto tiles = [t](int from, int to) {
+      return static_cast<std::size_t>((to - 1) / t - from / t + 1);
+    };
+    if (c.region && !c.mirrored)
+      EXPECT_EQ(canvas.scaled().size(), tiles(box.x0, box.x1) * tiles(box.y0, box.y1)) << c.what;
+    EXPECT_LE(canvas.scaled().bytes(), static_cast<std::int64_t>(w) * h * 4) << c.what;
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  SDL_FreeSurface(expected);
 }
 
 TEST(Render, EachItemIsDrawnUnderItsOwnGlobalTransformAndModulation) {

@@ -264,7 +264,8 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   bool reuse = previous.list && previous.footprints;
   reused_ = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const bool same = reuse && i < previous.footprints->size() && list.same_command(i, *previous.list);
+    const bool same = reuse && i < previous.footprints->size() &&
+                      (i < previous.same_prefix || list.same_command(i, *previous.list));
     if (list.is_clip(i) && !same) reuse = false;
     if (same && !list.is_clip(i)) {
       out.push_back((*previous.footprints)[i]);

@@ -30,10 +30,12 @@ namespace fw {
 
 class DisplayList;
 
-// A display list probed before, with its footprints (`SdlCanvas::probe`).
+// A display list probed before, with its footprints (`SdlCanvas::probe`), and how many of
+// its first commands are known to be the same in the list probed now (compared already).
 struct ProbedList {
   const DisplayList* list = nullptr;
   const std::vector<Footprint>* footprints = nullptr;
+  std::size_t same_prefix = 0;
 };
 
 class SdlCanvas : public Canvas {

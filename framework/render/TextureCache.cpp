@@ -319,15 +319,18 @@ void TextureCache::preload(const std::vector<const std::string*>& paths, bool le
   std::unordered_set<std::string_view> seen;
   std::size_t decodes = 0;
   for (const std::string* p : paths) {
-    if (!p || p->empty() || !seen.insert(*p).second) continue;
+    if (!p || p->empty()) continue;
     const auto it = images_.find(*p);
+    // Most of a frame's images are here already: those are passed over before anything else
+    // (every frame probes its list through here).
+    if (it != images_.end() && (it->second.stand_in || (it->second.texture && (!software_ || !after))))
+      continue;
+    if (!seen.insert(*p).second) continue;
     Decoded d;
     d.path = p;
     if (it != images_.end()) {
-      if (it->second.stand_in) continue;
       if (it->second.texture) {
         // Its pixels are here; only what is to be made of them is left.
-        if (!software_ || !after) continue;
         d.resident = true;
         d.header = {it->second.width, it->second.height};
         jobs.push_back(std::move(d));

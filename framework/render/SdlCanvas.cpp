@@ -287,7 +287,14 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
 
 void SdlCanvas::make_copies() {
   // The images let go that a copy needs are decoded again, and every copy wished for is
-  // stretched on the thread that has its image's pixels.
+  // stretched on the thread that has its image's pixels. A few small copies (a figure that
+  // breathes makes one a frame) are cheaper made as they are drawn than threads started.
+  std::int64_t pixels = 0;
+  for (const Wish& w : wishes_) pixels += static_cast<std::int64_t>(w.key.w) * w.key.h;
+  if (probe_reload_.empty() && pixels < kCopiesAheadPixels) {
+    wishes_.clear();
+    return;
+  }
   std::vector<const std::string*> paths = probe_reload_;
   probe_reload_.clear();
   for (const Wish& w : wishes_) paths.push_back(w.path);

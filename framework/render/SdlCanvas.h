@@ -107,8 +107,9 @@ class SdlCanvas : public Canvas {
 
  private:
   // After a probe: the images `probe_reload_` names decoded again and the copies `wishes_` asks
-  // for made, on several threads.
+  // for made, on several threads, when they come to `kCopiesAheadPixels` or more.
   void make_copies();
+  static constexpr std::int64_t kCopiesAheadPixels = 1 << 20;
   // Item transform composed with the view: local coordinates to output pixels.
   Transform2D full() const { return view_ * transform_; }
   SDL_Color to_sdl(const Color& c) const;

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Launch to the first frame of the main menu on the X screen (Xvfb, SDL's software renderer),
-# against a bare SDL2 program (a window, one image, one text line) started the same way in the
-# same run, both timed from outside by bench/first_frame.py; and the menu's resident memory after
-# two seconds on it. Prints every run and the medians.
+# Launch to the first frame of the main menu (or another screen) on the X screen (Xvfb, SDL's
+# software renderer), against a bare SDL2 program (a window, one image, one text line) started
+# the same way in the same run, both timed from outside by bench/first_frame.py; and the
+# screen's resident memory after two seconds on it. Prints every run and the medians.
 #
-#   bench/launch.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 9 runs)
+#   bench/launch.sh [BUILD_DIR] [RUNS] [SCREEN]   (defaults: build/release, 9 runs, game/Menu)
+#
+# SCREEN game/Map starts the shop at the normal difficulty, as a fresh play-through does.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build/release}
 runs=${2:-9}
+screen=${3:-game/Menu}
+extra=()
+[[ "$screen" == game/Map ]] && extra=(--difficulty normal)
 game=$build/ramen-counter
 bare=$build/bench_bare_window
 for b in "$game" "$bare"; do
@@ -33,13 +38,13 @@ for i in $(seq "$runs"); do
   b=$(python3 "$here/bench/first_frame.py" --settle 0.2 -- "$bare" "$image" "$font" 3)
   rm -rf "$data/user"
   g=$(python3 "$here/bench/first_frame.py" --settle 2 -- "$game" --windowed --data-dir "$data/user" \
-        --scene game/Menu --frames 600)
+        --scene "$screen" "${extra[@]}" --frames 600)
   bms=${b#first_frame_ms=}; bms=${bms%% *}
   gms=${g#first_frame_ms=}; gms=${gms%% *}
   rss=${g##*rss_mb=}
-  printf 'run %d: bare SDL2 %s ms, menu %s ms, menu resident %s MB\n' "$i" "$bms" "$gms" "$rss"
+  printf 'run %d: bare SDL2 %s ms, %s %s ms, resident %s MB\n' "$i" "$bms" "$screen" "$gms" "$rss"
   echo "$bms" >>"$data/bare"; echo "$gms" >>"$data/game"; echo "$rss" >>"$data/rss"
 done
 mb=$(median <"$data/bare"); mg=$(median <"$data/game")
-printf 'median: bare SDL2 %s ms, menu %s ms (%.2fx), menu resident %s MB\n' "$mb" "$mg" \
+printf 'median: bare SDL2 %s ms, %s %s ms (%.2fx), resident %s MB\n' "$mb" "$screen" "$mg" \
   "$(awk -v a="$mg" -v b="$mb" 'BEGIN {print a / b}')" "$(median <"$data/rss")"

@@ -348,13 +348,15 @@ void WindowedBackend::present(SceneTree& tree) {
   list_.set_modulate({});
   list_.fill_rect(Rect2({0, 0}, kCanvas), options_.background);
   TreeRenderer::render(tree.root(), list_);
-  if (!force_redraw_ && list_ == last_) {
+  // The commands before the first that differs are not compared again when probed.
+  const std::size_t same = list_.same_prefix(last_);
+  if (!force_redraw_ && same == list_.size() && same == last_.size()) {
     ++skipped_;
   } else {
     const bool whole = force_redraw_;
     force_redraw_ = false;
     if (kind_ == RendererKind::Software)
-      draw_software(whole);
+      draw_software(whole, same);
     else
       draw_accelerated();
     std::swap(list_, last_);
@@ -424,12 +426,12 @@ void WindowedBackend::give_back_freed_memory() {
   malloc_trim(0);
 }
 
-void WindowedBackend::draw_software(bool whole) {
+void WindowedBackend::draw_software(bool whole, std::size_t same_prefix) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (whole) partial_.invalidate();
   const std::vector<PixelBox>& boxes =
-      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_);
+      partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_, same_prefix);
   canvas_->end_frame();
   give_back_freed_memory();
   if (boxes.empty()) {

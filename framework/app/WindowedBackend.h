@@ -79,8 +79,8 @@ class WindowedBackend : public AppBackend {
   Vec2 window_to_canvas(double x, double y) const;
   void update_letterbox();
   // Draw the frame in `list_` and present it: on the software renderer only the parts that
-  // changed, unless `whole`.
-  void draw_software(bool whole);
+  // changed, unless `whole`. The first `same_prefix` commands are those of `last_`.
+  void draw_software(bool whole, std::size_t same_prefix);
   void draw_accelerated();
   // Hands the heap's free pages back to the system, at most every `kTrimSeconds`.
   void give_back_freed_memory();

@@ -2,6 +2,8 @@
 
 #include "framework/render/GradientTexture.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -32,10 +34,14 @@ bool DisplayList::same(const Command& c, const DisplayList& other, const Command
 }
 
 bool DisplayList::operator==(const DisplayList& other) const {
-  if (count_ != other.count_) return false;
-  for (std::size_t i = 0; i < count_; ++i)
-    if (!same(commands_[i], other, other.commands_[i])) return false;
-  return true;
+  return count_ == other.count_ && same_prefix(other) == count_;
+}
+
+std::size_t DisplayList::same_prefix(const DisplayList& other) const {
+  const std::size_t n = std::min(count_, other.count_);
+  std::size_t i = 0;
+  while (i < n && same(commands_[i], other, other.commands_[i])) ++i;
+  return i;
 }
 
 DisplayList::Command& DisplayList::add(Kind kind) {

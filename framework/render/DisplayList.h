@@ -46,6 +46,8 @@ class DisplayList : public Canvas {
   void texture_paths(std::vector<const std::string*>& out) const;
   std::size_t size() const { return count_; }
   bool operator==(const DisplayList& other) const;
+  // How many of the first commands are the same here and in `other`.
+  std::size_t same_prefix(const DisplayList& other) const;
 
  private:
   enum class Kind { Rect, Rounded, Stroke, Circle, Line, Texture, Gradient, Text, Clip, Unclip };

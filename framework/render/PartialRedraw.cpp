@@ -7,14 +7,16 @@ namespace fw {
 
 const std::vector<PixelBox>& PartialRedraw::draw(SdlCanvas& canvas, const DisplayList& list,
                                                  const Transform2D& view, const Color& clear, int width,
-                                                 int height, const DisplayList* previous) {
+                                                 int height, const DisplayList* previous,
+                                                 std::size_t same_prefix) {
   after_.clear();
   const PixelBox output{0, 0, width, height};
   const bool whole =
       !valid_ || width != width_ || height != height_ || !(view == view_) || !(clear == clear_);
   // The last frame's footprints hold under the same view only.
   const bool same_view = valid_ && view == view_;
-  canvas.probe(list, view, after_, same_view && previous ? ProbedList{previous, &before_} : ProbedList{});
+  canvas.probe(list, view, after_,
+               same_view && previous ? ProbedList{previous, &before_, same_prefix} : ProbedList{});
   if (whole)
     drawn_.assign(1, output);
   else

@@ -24,10 +24,11 @@ class PartialRedraw {
   // nothing changed, the whole output when everything was drawn. The caller ends the frame
   // (`SdlCanvas::end_frame`) and presents the rectangles.
   // `previous`, when given, is the list of the last frame drawn here: the commands the same as
-  // there keep their footprints without being probed again.
+  // there keep their footprints without being probed again. Its first `same_prefix` commands
+  // are known to be the same (`DisplayList::same_prefix`, worked out by the caller).
   const std::vector<PixelBox>& draw(SdlCanvas& canvas, const DisplayList& list, const Transform2D& view,
                                     const Color& clear, int width, int height,
-                                    const DisplayList* previous = nullptr);
+                                    const DisplayList* previous = nullptr, std::size_t same_prefix = 0);
   // The output lost its pixels (a new window surface, an expose): the next frame is drawn whole.
   void invalidate() { valid_ = false; }
   // Whether the last frame was drawn whole.

@@ -264,7 +264,8 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   bool reuse = previous.list && previous.footprints;
   reused_ = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const bool same = reuse && i < previous.footprints->size() && list.same_command(i, *previous.list);
+    const bool same = reuse && i < previous.footprints->size() &&
+                      (i < previous.same_prefix || list.same_command(i, *previous.list));
     if (list.is_clip(i) && !same) reuse = false;
     if (same && !list.is_clip(i)) {
       out.push_back((*previous.footprints)[i]);
@@ -286,7 +287,14 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
 
 void SdlCanvas::make_copies() {
   // The images let go that a copy needs are decoded again, and every copy wished for is
-  // stretched on the thread that has its image's pixels.
+  // stretched on the thread that has its image's pixels. A few small copies (a figure that
+  // breathes makes one a frame) are cheaper made as they are drawn than threads started.
+  std::int64_t pixels = 0;
+  for (const Wish& w : wishes_) pixels += static_cast<std::int64_t>(w.key.w) * w.key.h;
+  if (probe_reload_.empty() && pixels < kCopiesAheadPixels) {
+    wishes_.clear();
+    return;
+  }
   std::vector<const std::string*> paths = probe_reload_;
   probe_reload_.clear();
   for (const Wish& w : wishes_) paths.push_back(w.path);

@@ -30,10 +30,12 @@ namespace fw {
 
 class DisplayList;
 
-// A display list probed before, with its footprints (`SdlCanvas::probe`).
+// A display list probed before, with its footprints (`SdlCanvas::probe`), and how many of
+// its first commands are known to be the same in the list probed now (compared already).
 struct ProbedList {
   const DisplayList* list = nullptr;
   const std::vector<Footprint>* footprints = nullptr;
+  std::size_t same_prefix = 0;
 };
 
 class SdlCanvas : public Canvas {
@@ -105,8 +107,9 @@ class SdlCanvas : public Canvas {
 
  private:
   // After a probe: the images `probe_reload_` names decoded again and the copies `wishes_` asks
-  // for made, on several threads.
+  // for made, on several threads, when they come to `kCopiesAheadPixels` or more.
   void make_copies();
+  static constexpr std::int64_t kCopiesAheadPixels = 1 << 20;
   // Item transform composed with the view: local coordinates to output pixels.
   Transform2D full() const { return view_ * transform_; }
   SDL_Color to_sdl(const Color& c) const;

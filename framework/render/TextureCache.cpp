@@ -319,22 +319,25 @@ void TextureCache::preload(const std::vector<const std::string*>& paths, bool le
   std::unordered_set<std::string_view> seen;
   std::size_t decodes = 0;
   for (const std::string* p : paths) {
-    if (!p || p->empty() || !seen.insert(*p).second) continue;
+    if (!p || p->empty()) continue;
     const auto it = images_.find(*p);
+    // Most of a frame's images are known already, and passed over before anything else (every
+    // frame probes its list through here): those with pixels unless something is to be made
+    // of them, and those let go unless asked for (and not while a worker decodes one ahead).
+    if (it != images_.end()) {
+      const Entry& e = it->second;
+      if (e.stand_in) continue;
+      if (e.texture ? !software_ || !after : !let_go_too || prefetching_.count(*p)) continue;
+    }
+    if (!seen.insert(*p).second) continue;
     Decoded d;
     d.path = p;
-    if (it != images_.end()) {
-      if (it->second.stand_in) continue;
-      if (it->second.texture) {
-        // Its pixels are here; only what is to be made of them is left.
-        if (!software_ || !after) continue;
-        d.resident = true;
-        d.header = {it->second.width, it->second.height};
-        jobs.push_back(std::move(d));
-        continue;
-      }
-      // Let go: decoded again only when asked to, and not while a worker decodes it ahead.
-      if (!let_go_too || prefetching_.count(*p)) continue;
+    if (it != images_.end() && it->second.texture) {
+      // Its pixels are here; only what is to be made of them is left.
+      d.resident = true;
+      d.header = {it->second.width, it->second.height};
+      jobs.push_back(std::move(d));
+      continue;
     }
     d.file = Resources::resolve(*p).string();
     if (!read_png_header(d.file, d.header)) continue;

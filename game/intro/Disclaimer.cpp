@@ -69,10 +69,10 @@ void Disclaimer::build() {
   content_->set_default_color_override(palette::ink);
   content_->set_rect(Rect2(kPad, kPad + 128, kPanelW - 2 * kPad, kPanelH - kPad - 128 - 128));
 
-  auto* hint = panel->add<fw::Label>("Hint", "Enter, Space or a click shows the whole note");
-  hint->set_font_size_override(type::small);
-  hint->set_font_color_override(palette::ink_soft);
-  hint->set_rect(Rect2(kPad, kPanelH - kPad - 62, 640, 40));
+  hint_ = panel->add<fw::Label>("Hint", "Enter, Space or a click shows the whole note");
+  hint_->set_font_size_override(type::small);
+  hint_->set_font_color_override(palette::ink_soft);
+  hint_->set_rect(Rect2(kPad, kPanelH - kPad - 62, 640, 40));
 
   continue_ = panel->add<fw::Button>("Continue", "Continue");
   continue_->set_rect(Rect2(kPanelW - kPad - 300, kPanelH - kPad - 84, 300, 84));
@@ -114,8 +114,9 @@ void Disclaimer::on_animation_finished(const std::string&) {
     tree()->change_scene_to(Globals::path_menu);
     return;
   }
-  // The whole note is shown: the next Enter or Space is Continue.
+  // The whole note is shown: the next Enter or Space is Continue, as the hint now says.
   look::take_keyboard(continue_);
+  if (hint_) hint_->set_text("Enter or Space continues");
 }
 
 void Disclaimer::register_in(fw::SceneRegistry& registry) {

@@ -7,6 +7,7 @@
 #include "framework/scene/SceneRegistry.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/Label.h"
 #include "framework/ui/RichTextLabel.h"
 
 namespace game {
@@ -40,6 +41,7 @@ class Disclaimer : public fw::Control {
   void build();
 
   fw::RichTextLabel* content_ = nullptr;
+  fw::Label* hint_ = nullptr;
   fw::AnimationPlayer* anim_ = nullptr;
   fw::Button* continue_ = nullptr;
 };

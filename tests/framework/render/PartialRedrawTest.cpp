@@ -282,8 +282,10 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
             list.clear();
             k.scene(frame, list);
             if (evict) piecemeal.canvas->drop_caches();
+            // As the window does: the commands it found the same are not compared again.
+            const std::size_t same = previous ? list.same_prefix(*previous) : 0;
             for (const PixelBox& b :
-                 partial.draw(*piecemeal.canvas, list, view, kClear, Target::kW, Target::kH, previous))
+                 partial.draw(*piecemeal.canvas, list, view, kClear, Target::kW, Target::kH, previous, same))
               drawn += b.area();
             piecemeal.canvas->end_frame();
             SDL_RenderFlush(piecemeal.renderer);

@@ -1,6 +1,7 @@
 // The boot screen's hand-over to Globals and the disclaimer's reveal and Continue.
 #include "MenusFixture.h"
 #include "framework/scene/AnimationPlayer.h"
+#include "framework/ui/Label.h"
 #include "game/intro/Disclaimer.h"
 #include "sound/Sound.h"
 
@@ -51,6 +52,9 @@ TEST_F(BootTest, BootHandsTheBuildToGlobalsAndGoesStraightToTheDisclaimer) {
 TEST_F(BootTest, TheNoteIsRevealedLetterByLetterAndNextShowsItWhole) {
   game::Disclaimer* d = boot();
   ASSERT_NE(d, nullptr);
+  auto* hint = d->find_as<fw::Label>("Panel/Hint");
+  ASSERT_NE(hint, nullptr);
+  const std::string revealing = hint->text();
   const int letters = d->content()->total_character_count();
   EXPECT_LT(d->content()->visible_characters(), letters / 10);
   frames(30);
@@ -62,8 +66,11 @@ TEST_F(BootTest, TheNoteIsRevealedLetterByLetterAndNextShowsItWhole) {
   EXPECT_EQ(d->content()->visible_characters(), letters);
   EXPECT_EQ(screen(), game::Disclaimer::kId) << "the press that shows the note is not Continue";
   EXPECT_FALSE(transition_busy());
-  // Once the note is whole the keyboard is on Continue, so the next Enter goes on.
+  // Once the note is whole the keyboard is on Continue, so the next Enter goes on, and the hint
+  // says so instead of still offering to show the whole note.
   EXPECT_TRUE(d->continue_button()->has_focus());
+  EXPECT_NE(hint->text(), revealing);
+  EXPECT_NE(hint->text().find("Enter"), std::string::npos) << hint->text();
   key(fw::keys::Return);
   EXPECT_TRUE(d->animating_back);
   EXPECT_TRUE(transition_busy());

@@ -124,10 +124,24 @@ class CanvasLayer : public Node {
     touch_geometry();
   }
   Transform2D transform() const { return Transform2D::translation(offset_); }
+  // While held, what the lower layers and the screens show is on its way out (a veil closes
+  // over it): a window may draw it once, as it is when the hold begins, and show that picture
+  // under this layer and the ones above it, which go on drawing live. Holding anew (after a
+  // release) asks for a new picture.
+  void hold_below(bool hold) {
+    if (hold == holding_) return;
+    holding_ = hold;
+    if (hold) ++hold_serial_;
+    touch_drawing();
+  }
+  bool holds_below() const { return holding_; }
+  std::uint64_t hold_serial() const { return hold_serial_; }
 
  private:
   int layer_;
   bool visible_ = true;
+  bool holding_ = false;
+  std::uint64_t hold_serial_ = 0;
   Vec2 offset_;
 };
 

@@ -82,6 +82,9 @@ class WindowedBackend : public AppBackend {
   // changed, unless `whole`. The first `same_prefix` commands are those of `last_`.
   void draw_software(bool whole, std::size_t same_prefix);
   void draw_accelerated();
+  // Hands the heap's free pages back to the system, at most every `kTrimSeconds`.
+  void give_back_freed_memory();
+  static constexpr double kTrimSeconds = 1.0;
   // Makes a slice of what the screen announced by `prepare` needs drawn (SdlCanvas::warm),
   // after the frame is drawn and until `kWarmUntilSeconds` into it; the copies it makes come
   // to `kWarmPixelsPerFrame` output pixels at most, or to one copy (about 9 ms for a copy of
@@ -116,6 +119,7 @@ class WindowedBackend : public AppBackend {
   long drawn_ = 0;
   long skipped_ = 0;
   std::uint64_t perf_freq_ = 1;
+  double next_trim_ = 0;
 };
 
 }  // namespace fw

@@ -182,7 +182,10 @@ void WindowedBackend::update_letterbox() {
   // from their own pixels, which must stay decoded too.
   if (canvas_) {
     const bool larger = static_cast<double>(ow) * oh > kCanvas.x * kCanvas.y;
-    canvas_->scaled().set_budget(larger ? ScaledTextures::budget_for(ow, oh) : ScaledTextures::kBudgetBytes);
+    const bool one_to_one = output_box_.scale() == 1.0;
+    canvas_->scaled().set_budget(larger       ? ScaledTextures::budget_for(ow, oh)
+                                 : one_to_one ? ScaledTextures::kOneToOneBudgetBytes
+                                              : ScaledTextures::kBudgetBytes);
     const bool own_pixels = output_box_.scale() >= 1.0;
     canvas_->textures().set_budget(
         own_pixels ? TextureCache::budget_for(static_cast<int>(kCanvas.x), static_cast<int>(kCanvas.y))
@@ -454,6 +457,7 @@ bool WindowedBackend::present_held(SceneTree& tree, const CanvasLayer& holder) {
   canvas_->preload(list_);
   list_.replay(*canvas_);
   canvas_->end_frame();
+  give_back_freed_memory();
   SDL_RenderPresent(renderer_);
   commands_drawn_ += list_.size();
   int ow = 0, oh = 0;
@@ -480,6 +484,17 @@ void WindowedBackend::draw_accelerated() {
   ++drawn_;
 }
 
+void WindowedBackend::give_back_freed_memory() {
+  // The caches let go of text lines, small copies and their bookkeeping all the time; those
+  // come back to the heap between blocks still in use, where the C library keeps their pages
+  // (it gives back only the top of the heap), megabytes over an hour of play. Now and then
+  // the free pages go back to the system (well under a millisecond).
+  const double t = now();
+  if (t < next_trim_) return;
+  next_trim_ = t + kTrimSeconds;
+  malloc_trim(0);
+}
+
 void WindowedBackend::draw_software(bool whole, std::size_t same_prefix) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -488,6 +503,7 @@ void WindowedBackend::draw_software(bool whole, std::size_t same_prefix) {
   const std::vector<PixelBox>& boxes =
       partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_, same_prefix);
   canvas_->end_frame();
+  give_back_freed_memory();
   if (boxes.empty()) {
     // The commands changed but not a pixel they draw (a move of a hundredth of a pixel).
     ++skipped_;

@@ -91,6 +91,9 @@ class WindowedBackend : public AppBackend {
   // puts the picture back and draws the holding layer and those above it over it. Returns
   // false when no picture can be held (the frame is then drawn as usual).
   bool present_held(SceneTree& tree, const CanvasLayer& holder);
+  // Hands the heap's free pages back to the system, at most every `kTrimSeconds`.
+  void give_back_freed_memory();
+  static constexpr double kTrimSeconds = 1.0;
   // Makes a slice of what the screen announced by `prepare` needs drawn (SdlCanvas::warm),
   // after the frame is drawn and until `kWarmUntilSeconds` into it; the copies it makes come
   // to `kWarmPixelsPerFrame` output pixels at most, or to one copy (about 9 ms for a copy of
@@ -129,6 +132,7 @@ class WindowedBackend : public AppBackend {
   long drawn_ = 0;
   long skipped_ = 0;
   std::uint64_t perf_freq_ = 1;
+  double next_trim_ = 0;
 };
 
 }  // namespace fw

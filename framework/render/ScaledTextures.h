@@ -141,6 +141,9 @@ class ScaledTextures {
 
   static constexpr std::uint64_t kKeepFrames = 180;
   static constexpr std::int64_t kBudgetBytes = 20ll << 20;
+  // The budget where the output shows the canvas pixel for pixel: the images drawn as they
+  // are need no copy there, and the decoded pixels held for them take the room.
+  static constexpr std::int64_t kOneToOneBudgetBytes = 6ll << 20;
 
   // Whether every pixel of a 32-bit ARGB surface has full alpha.
   static bool is_opaque(SDL_Surface* argb);

@@ -441,19 +441,25 @@ bool WindowedBackend::present_held(SceneTree& tree, const CanvasLayer& holder) {
     below_.set_modulate({});
     below_.fill_rect(Rect2({0, 0}, kCanvas), options_.background);
     TreeRenderer::render(tree.root(), below_, false, INT_MIN, holder.layer());
-    canvas_->preload(below_);
-    canvas_->begin_frame(output_box_.view(), options_.bars);
-    below_.replay(*canvas_);
+    // The output still shows the last frame: only where that differs from what lies below
+    // (what moved since, what the upper layers drew) is drawn again before it is held.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (force_redraw_) partial_.invalidate();
+    partial_.draw(*canvas_, below_, output_box_.view(), options_.bars, ow, oh, &last_,
+                  below_.same_prefix(last_));
     if (!canvas_->hold_output()) {
+      // Drawn as usual instead, from the start: the output now shows no whole frame.
       canvas_->end_frame();
+      partial_.invalidate();
+      force_redraw_ = true;
       return false;
     }
     held_serial_ = holder.hold_serial();
     commands_drawn_ += below_.size();
-  } else {
-    canvas_->begin_frame(output_box_.view(), options_.bars);
-    canvas_->draw_held();
   }
+  canvas_->begin_frame(output_box_.view(), options_.bars);
+  canvas_->draw_held();
   canvas_->preload(list_);
   list_.replay(*canvas_);
   canvas_->end_frame();

@@ -27,6 +27,9 @@ SceneTransition::SceneTransition() : fw::CanvasLayer("Transition", kLayer) {
                       {{0.0, 0.0}, {kIntroSeconds, 1.0}}, fw::Interpolation::Linear, this);
   intro.set_pace([] { return assists().fade_speed(); });
   anim_->add_animation("intro", std::move(intro));
+  // The leaving screen is not drawn again under the closing veil: it stays as it was when the
+  // veil began to close. The arriving one is drawn live as the veil lifts.
+  anim_->animation_started.connect([this](const std::string& name) { hold_below(name == "outro"); }, this);
   set_cover(0.0);
 }
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "framework/render/SdlCanvas.h"
 #include "framework/render/TreeRenderer.h"
 #include "framework/scene/CanvasItem.h"
+#include "framework/scene/DrawOrder.h"
 
 namespace fw {
 
@@ -341,7 +343,26 @@ void WindowedBackend::restore_lost_presses(App& app) {
 
 void WindowedBackend::present(SceneTree& tree) {
   pixels_drawn_ = 0;
+  commands_drawn_ = 0;
   if (!renderer_ || suspended_) return;
+  // A layer holding what lies under it (a closing veil): on the software renderer, where a
+  // frame under a changing veil would otherwise draw everything again, the picture is held.
+  const CanvasLayer* holder = nullptr;
+  if (kind_ == RendererKind::Software)
+    for (const DrawEntry& e : draw_order(tree.root()))
+      if (e.layer_node && e.layer_node->holds_below()) {
+        holder = e.layer_node;
+        break;
+      }
+  if (holder && present_held(tree, *holder)) {
+    warm_upcoming();
+    return;
+  }
+  if (canvas_->holding()) {
+    // The hold is over: the frame is drawn whole from the tree again.
+    canvas_->let_go_held();
+    force_redraw_ = true;
+  }
   list_.clear();
   // The canvas's own ground, then the screens; the bars around it are the clear colour.
   list_.set_transform({});
@@ -403,7 +424,61 @@ void WindowedBackend::warm_upcoming() {
   if (upcoming_at_ >= upcoming_.size()) upcoming_frames_ = 0;
 }
 
+bool WindowedBackend::present_held(SceneTree& tree, const CanvasLayer& holder) {
+  list_.clear();
+  list_.set_transform({});
+  list_.set_modulate({});
+  TreeRenderer::render(tree.root(), list_, false, holder.layer());
+  const bool fresh = !canvas_->holding() || held_serial_ != holder.hold_serial() || force_redraw_;
+  if (!fresh && list_.same_prefix(last_) == list_.size() && list_.size() == last_.size()) {
+    ++skipped_;
+    return true;
+  }
+  if (fresh) {
+    // The picture: the frame as it is now, without the holding layer and those above it.
+    below_.clear();
+    below_.set_transform({});
+    below_.set_modulate({});
+    below_.fill_rect(Rect2({0, 0}, kCanvas), options_.background);
+    TreeRenderer::render(tree.root(), below_, false, INT_MIN, holder.layer());
+    // The output still shows the last frame: only where that differs from what lies below
+    // (what moved since, what the upper layers drew) is drawn again before it is held.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (force_redraw_) partial_.invalidate();
+    partial_.draw(*canvas_, below_, output_box_.view(), options_.bars, ow, oh, &last_,
+                  below_.same_prefix(last_));
+    if (!canvas_->hold_output()) {
+      // Drawn as usual instead, from the start: the output now shows no whole frame.
+      canvas_->end_frame();
+      partial_.invalidate();
+      force_redraw_ = true;
+      return false;
+    }
+    held_serial_ = holder.hold_serial();
+    commands_drawn_ += below_.size();
+  }
+  canvas_->begin_frame(output_box_.view(), options_.bars);
+  canvas_->draw_held();
+  canvas_->preload(list_);
+  list_.replay(*canvas_);
+  canvas_->end_frame();
+  give_back_freed_memory();
+  SDL_RenderPresent(renderer_);
+  commands_drawn_ += list_.size();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  pixels_drawn_ = static_cast<long long>(ow) * oh;
+  ++drawn_;
+  force_redraw_ = false;
+  // The next frame drawn from the tree is drawn whole: the output no longer shows its list.
+  partial_.invalidate();
+  std::swap(list_, last_);
+  return true;
+}
+
 void WindowedBackend::draw_accelerated() {
+  commands_drawn_ = list_.size();
   canvas_->preload(list_);
   canvas_->begin_frame(output_box_.view(), options_.bars);
   list_.replay(*canvas_);
@@ -430,6 +505,7 @@ void WindowedBackend::draw_software(bool whole, std::size_t same_prefix) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (whole) partial_.invalidate();
+  commands_drawn_ = list_.size();
   const std::vector<PixelBox>& boxes =
       partial_.draw(*canvas_, list_, output_box_.view(), options_.bars, ow, oh, &last_, same_prefix);
   canvas_->end_frame();

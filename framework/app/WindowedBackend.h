@@ -25,6 +25,7 @@ union SDL_Event;
 
 namespace fw {
 
+class CanvasLayer;
 class SdlCanvas;
 class WindowDisplayServer;
 
@@ -65,6 +66,9 @@ class WindowedBackend : public AppBackend {
   // Output pixels drawn by the latest frame (software renderer: only the changed ones; 0 when
   // it drew nothing).
   long long pixels_drawn() const { return pixels_drawn_; }
+  // Display-list commands the latest frame drew (all of its list, drawn whole or in parts;
+  // under a held picture only the layers drawn live over it).
+  std::size_t commands_drawn() const { return commands_drawn_; }
   // Draws the next frame even if it looks the same (after a resize, an expose, ...).
   void invalidate() { force_redraw_ = true; }
   // What draws the frames (null while no renderer exists); its caches are what a frame keeps.
@@ -82,6 +86,11 @@ class WindowedBackend : public AppBackend {
   // changed, unless `whole`. The first `same_prefix` commands are those of `last_`.
   void draw_software(bool whole, std::size_t same_prefix);
   void draw_accelerated();
+  // The frame under a layer that holds what lies below it (CanvasLayer::hold_below), on the
+  // software renderer: what lies below is drawn once and held as a picture; each frame then
+  // puts the picture back and draws the holding layer and those above it over it. Returns
+  // false when no picture can be held (the frame is then drawn as usual).
+  bool present_held(SceneTree& tree, const CanvasLayer& holder);
   // Hands the heap's free pages back to the system, at most every `kTrimSeconds`.
   void give_back_freed_memory();
   static constexpr double kTrimSeconds = 1.0;
@@ -103,6 +112,10 @@ class WindowedBackend : public AppBackend {
   Letterbox output_box_;  // in renderer output pixels
   Letterbox window_box_;  // in window points (where pointer events are)
   DisplayList list_, last_;
+  // What lies under the holding layer, drawn for its picture; the hold it was taken for.
+  DisplayList below_;
+  std::uint64_t held_serial_ = 0;
+  std::size_t commands_drawn_ = 0;
   // The drawing of the screen announced by `prepare`, the command its making-ahead goes on
   // from, and the frames it may still take (none once everything is made).
   DisplayList upcoming_;

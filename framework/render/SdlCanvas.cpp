@@ -133,7 +133,52 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlCanvas::~SdlCanvas() = default;
+SdlCanvas::~SdlCanvas() { let_go_held(); }
+
+bool SdlCanvas::hold_output() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  // In the output's own format, so putting it back is a straight copy.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+  if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format))
+    format = SDL_PIXELFORMAT_ARGB8888;
+  int held_w = 0, held_h = 0;
+  Uint32 held_format = 0;
+  if (held_ && (SDL_QueryTexture(held_, &held_format, nullptr, &held_w, &held_h) != 0 || held_w != w ||
+                held_h != h || held_format != format))
+    let_go_held();
+  if (!held_) held_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!held_) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(held_, nullptr, &pixels, &pitch) != 0) {
+    let_go_held();
+    return false;
+  }
+  // The whole output, whatever the clip.
+  const SDL_Rect all{0, 0, w, h};
+  const bool read = SDL_RenderReadPixels(renderer_, &all, format, pixels, pitch) == 0;
+  SDL_UnlockTexture(held_);
+  if (!read) {
+    let_go_held();
+    return false;
+  }
+  SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+void SdlCanvas::draw_held() {
+  if (!held_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, held_, nullptr, nullptr);
+  apply_clip();
+}
+
+void SdlCanvas::let_go_held() {
+  if (held_) SDL_DestroyTexture(held_);
+  held_ = nullptr;
+}
 
 std::optional<SDL_Rect> SdlCanvas::bounds_px(const Transform2D& view) const {
   if (!bounds_) return std::nullopt;

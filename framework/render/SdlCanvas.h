@@ -66,6 +66,15 @@ class SdlCanvas : public Canvas {
   // Ends a frame: releases text, gradients and copies no longer drawn. Does not present.
   void end_frame();
 
+  // A held picture of the whole output: `hold_output` takes what the frame has drawn so far
+  // (call it before `end_frame`), `draw_held` puts it back over a frame begun since, under
+  // what that frame draws next. Returns false when the output cannot be read or held (nothing
+  // is then held). `let_go_held` frees it.
+  bool hold_output();
+  void draw_held();
+  void let_go_held();
+  bool holding() const { return held_ != nullptr; }
+
   // One footprint per command of `list` drawn under `view`, appended to `out`: the pixels it
   // may touch (within its clip) and a signature of what it sends to SDL. Draws nothing; images
   // and text are loaded and rasterised as drawing would (the images decoded several at once),
@@ -176,6 +185,7 @@ class SdlCanvas : public Canvas {
   // its signature.
   void touch_box(PixelBox box);
 
+  SDL_Texture* held_ = nullptr;  // the held picture (hold_output)
   SDL_Renderer* renderer_;
   bool software_ = false;
   TextureCache textures_;

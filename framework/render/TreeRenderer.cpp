@@ -8,7 +8,7 @@
 
 namespace fw {
 
-int TreeRenderer::render(Node* root, Canvas& canvas, bool clear_too) {
+int TreeRenderer::render(Node* root, Canvas& canvas, bool clear_too, int first_layer, int end_layer) {
   if (!root) return 0;
   // What each item hands down to the items under it: the transform to its layer's coordinates
   // and the modulation inherited so far, as `CanvasItem::global_transform` and
@@ -34,6 +34,7 @@ int TreeRenderer::render(Node* root, Canvas& canvas, bool clear_too) {
     d.transform = d.transform * e.item->local_transform();
     d.modulate = d.modulate * e.item->modulate();
     down[i] = d;
+    if (e.layer < first_layer || e.layer >= end_layer) continue;
     Color tint = d.modulate * e.item->self_modulate();
     if (tint.a <= 0 && !clear_too) continue;
     if (tint.a <= 0) tint.a = 1;

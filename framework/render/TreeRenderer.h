@@ -3,6 +3,8 @@
 // transform and inherited modulation.
 #pragma once
 
+#include <climits>
+
 namespace fw {
 
 class Canvas;
@@ -13,7 +15,9 @@ class TreeRenderer {
   // Draws the items under `root`. Returns the number of items drawn. With `clear_too`, the
   // shown items faded out altogether are drawn too, at full alpha: what a screen about to be
   // shown will fade in.
-  static int render(Node* root, Canvas& canvas, bool clear_too = false);
+  // Only the items of the layers from `first_layer` up to (not including) `end_layer` are drawn.
+  static int render(Node* root, Canvas& canvas, bool clear_too = false, int first_layer = INT_MIN,
+                    int end_layer = INT_MAX);
 };
 
 }  // namespace fw

@@ -42,9 +42,10 @@ class CanvasItem : public Node {
 
   // The item's own transform relative to its parent.
   virtual Transform2D local_transform() const { return {}; }
-  // Transform to its layer's coordinates (the canvas, for items outside any layer). Kept until
-  // something moves or the tree changes: the hover test, the layout and the drawing ask it of
-  // every item, several times a frame.
+  // Transform to its layer's coordinates (the canvas, for items outside any layer). Kept while
+  // the item's own transform and the one of the item or layer above it stand, whatever moves
+  // elsewhere: the hover test, the layout and the drawing ask it of every item, several times
+  // a frame, while a breathing figure moves every frame.
   Transform2D global_transform() const;
 
   // Draws the item itself (children are drawn by the renderer after it).
@@ -52,14 +53,27 @@ class CanvasItem : public Node {
 
   Signal<> visibility_changed;
 
+  // A number that grows with every call, for telling which of two changes came later.
+  static std::uint64_t next_stamp();
+
+ protected:
+  // Every change of what `local_transform` gives calls this.
+  void local_transform_changed() { local_stamp_ = next_stamp(); }
+
  private:
   bool visible_ = true;
   int z_index_ = 0;
   Color modulate_;
   Color self_modulate_;
-  // The last global transform, and the geometry and drawing versions it was worked out under.
+  // The last global transform; the geometry and drawing versions it was last found good under
+  // (nothing moved since: good at once); when it was worked out, from which item or layer above
+  // and that one's stamp then, and this item's local stamp then.
   mutable Transform2D global_;
   mutable std::uint64_t global_geometry_ = 0, global_drawing_ = 0;
+  mutable std::uint64_t global_stamp_ = 0;
+  mutable const Node* global_from_ = nullptr;
+  mutable std::uint64_t global_from_stamp_ = 0, global_local_ = 0;
+  std::uint64_t local_stamp_ = next_stamp();
 };
 
 class Node2D : public CanvasItem {
@@ -70,18 +84,21 @@ class Node2D : public CanvasItem {
   void set_position(Vec2 p) {
     if (p == position_) return;
     position_ = p;
+    local_transform_changed();
     touch_geometry_of(*this);
   }
   double rotation() const { return rotation_; }
   void set_rotation(double radians) {
     if (radians == rotation_) return;
     rotation_ = radians;
+    local_transform_changed();
     touch_geometry_of(*this);
   }
   Vec2 scale() const { return scale_; }
   void set_scale(Vec2 s) {
     if (s == scale_) return;
     scale_ = s;
+    local_transform_changed();
     touch_geometry_of(*this);
   }
 
@@ -121,14 +138,32 @@ class CanvasLayer : public Node {
   void set_offset(Vec2 o) {
     if (o == offset_) return;
     offset_ = o;
+    stamp_ = CanvasItem::next_stamp();
     touch_geometry();
   }
   Transform2D transform() const { return Transform2D::translation(offset_); }
+  // While held, what the lower layers and the screens show is on its way out (a veil closes
+  // over it): a window may draw it once, as it is when the hold begins, and show that picture
+  // under this layer and the ones above it, which go on drawing live. Holding anew (after a
+  // release) asks for a new picture.
+  void hold_below(bool hold) {
+    if (hold == holding_) return;
+    holding_ = hold;
+    if (hold) ++hold_serial_;
+    touch_drawing();
+  }
+  bool holds_below() const { return holding_; }
+  std::uint64_t hold_serial() const { return hold_serial_; }
+  // Changes (grows) with every change of `transform`.
+  std::uint64_t stamp() const { return stamp_; }
 
  private:
   int layer_;
   bool visible_ = true;
+  bool holding_ = false;
+  std::uint64_t hold_serial_ = 0;
   Vec2 offset_;
+  std::uint64_t stamp_ = CanvasItem::next_stamp();
 };
 
 }  // namespace fw

@@ -43,6 +43,7 @@ class Control : public CanvasItem {
   void set_position(Vec2 p) {
     if (p == position_) return;
     position_ = p;
+    local_transform_changed();
     touch_geometry();
   }
   Vec2 size() const { return size_; }
@@ -65,12 +66,14 @@ class Control : public CanvasItem {
   void set_scale(Vec2 s) {
     if (s == scale_) return;
     scale_ = s;
+    local_transform_changed();
     touch_geometry();
   }
   double rotation() const { return rotation_; }
   void set_rotation(double radians) {
     if (radians == rotation_) return;
     rotation_ = radians;
+    local_transform_changed();
     touch_geometry();
   }
   // The point (local, from the top-left) that scale and rotation turn around.
@@ -78,6 +81,7 @@ class Control : public CanvasItem {
   void set_pivot_offset(Vec2 p) {
     if (p == pivot_) return;
     pivot_ = p;
+    local_transform_changed();
     touch_geometry();
   }
   Transform2D local_transform() const override;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/core/Log.h"
 #include "framework/scene/AnimationPlayer.h"
+#include "framework/scene/CanvasItem.h"
 #include "framework/scene/Timer.h"
 #include "framework/scene/Tween.h"
 
@@ -24,6 +27,75 @@ struct Probe : fw::Node {
   void fixed_process(double) override { journal->push_back("fixed " + name()); }
   std::vector<std::string>* journal;
 };
+
+// An item that counts how often its own transform is asked for.
+struct CountedItem : fw::Node2D {
+  using Node2D::Node2D;
+  fw::Transform2D local_transform() const override {
+    ++asked;
+    return Node2D::local_transform();
+  }
+  mutable int asked = 0;
+};
+
+// A global transform is worked out again after every change above it or of its own, and not
+// while only other items move.
+TEST(CanvasItem, GlobalTransformsFollowEveryChangeAboveThemAndNoOther) {
+  fw::SceneTree tree;
+  auto* layer = tree.root()->add<fw::CanvasLayer>("Layer");
+  auto* a = layer->add<fw::Node2D>("A");
+  a->set_position({10, 0});
+  auto* group = a->add<fw::Node>("Group");  // no item: the transform passes through
+  auto* b = group->add<CountedItem>("B");
+  b->set_position({0, 5});
+  auto* other = tree.root()->add<fw::Node2D>("Other");
+  other->set_position({300, 0});
+  auto* bystander = tree.root()->add<fw::Node2D>("Bystander");
+  const double quarter = std::acos(-1.0) / 2;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    fw::Vec2 at;  // where B's origin lands
+  };
+  const Change changes[] = {
+      {"nothing yet", [] {}, {10, 5}},
+      {"the item above moves",
+       [&] {
+         a->set_position({20, 0});
+       },
+       {20, 5}},
+      {"it turns a quarter", [&] { a->set_rotation(quarter); }, {15, 0}},
+      {"the layer moves",
+       [&] {
+         layer->set_offset({100, 0});
+       },
+       {115, 0}},
+      {"the item itself moves",
+       [&] {
+         b->set_position({0, 10});
+       },
+       {110, 0}},
+      {"it is taken under another item", [&] { other->add_child(group->remove_child(b)); }, {300, 10}},
+      {"that item is scaled",
+       [&] {
+         other->set_scale({2, 2});
+       },
+       {300, 20}},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    const fw::Vec2 got = b->global_position();
+    EXPECT_NEAR(got.x, c.at.x, 1e-9) << c.what;
+    EXPECT_NEAR(got.y, c.at.y, 1e-9) << c.what;
+    // Only an item elsewhere moves now: what was worked out holds.
+    const int asked = b->asked;
+    for (int i = 1; i <= 3; ++i) {
+      bystander->set_position({i * 1.0, 0});
+      EXPECT_NEAR(b->global_position().x, c.at.x, 1e-9) << c.what;
+    }
+    EXPECT_EQ(b->asked, asked) << c.what << ", then another item moved";
+  }
+}
 
 TEST(Node, LifecycleHooksRunInTreeOrder) {
   // The journal outlives the tree: its nodes write to it as the tree takes them down.

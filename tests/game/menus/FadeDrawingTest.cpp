@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "framework/core/AppIdentity.h"
 #include "framework/render/SdlCanvas.h"
 #include "game/Globals.h"
+#include "game/SceneTransition.h"
 #include "game/Services.h"
 #include "game/harness/Harness.h"
 #include "game/ui/HouseStyle.h"
@@ -65,6 +67,52 @@ TEST(FadeDrawing, TheShopDrawnWholeAgainAfterAWhileRemakesNoCopies) {
     app.step();
     // A few belong to what moves in that frame (the breath, the order's clock).
     EXPECT_LE(copies.made() - before, 6u);
+    harness.close();
+  }
+}
+
+// As the veil closes over the screen that is leaving, that screen is drawn once and held:
+// the frames after draw only the veil and what lies above it, not the whole screen again
+// under a veil a little darker each time. The arriving screen is drawn live as the veil lifts.
+TEST(FadeDrawing, TheLeavingScreenIsHeldUnderTheClosingVeil) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+  ScopedEnv renderer(fw::app_identity().env_name("RENDERER"), "software");
+  auto owned = std::make_unique<fw::WindowedBackend>();
+  fw::WindowedBackend* window = owned.get();
+  fw::App app(std::move(owned));
+  ASSERT_TRUE(app.open());
+  ASSERT_EQ(window->renderer_kind(), fw::RendererKind::Software);
+  game::HouseStyle::install();
+  {
+    game::harness::Harness harness(app.tree());
+    ASSERT_TRUE(harness.ok());
+    ASSERT_TRUE(app.tree().set_current_scene(game::Globals::path_menu));
+    for (int i = 0; i < 10; ++i) app.step();
+    window->invalidate();
+    app.step();
+    const std::size_t whole = window->commands_drawn();
+    ASSERT_GT(whole, 20u);
+
+    game::SceneTransition* fade = game::globals().transition();
+    game::globals().change_scene(game::Globals::path_tutorial_option);
+    std::size_t held_frames = 0, largest_held = 0;
+    for (int i = 0; i < 120 && fade->anim()->current_animation() == "outro"; ++i) {
+      const long drawn_before = window->frames_drawn();
+      app.step();
+      if (window->frames_drawn() == drawn_before) continue;
+      if (fade->cover() <= 0 || fade->anim()->current_animation() != "outro") continue;
+      // The first frame under the veil draws the screen whole, for the picture it holds.
+      if (held_frames++ == 0) continue;
+      largest_held = std::max(largest_held, window->commands_drawn());
+    }
+    EXPECT_GT(held_frames, 5u);
+    EXPECT_LE(largest_held, 4u) << "a whole frame draws " << whole;
+
+    // Lifting, the arriving screen is drawn live from its own items.
+    ASSERT_EQ(fade->anim()->current_animation(), "intro");
+    for (int i = 0; i < 3; ++i) app.step();
+    EXPECT_GT(window->commands_drawn(), 10u);
     harness.close();
   }
 }

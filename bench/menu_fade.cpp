@@ -28,7 +28,7 @@
 #include "game/Registry.h"
 #include "game/SceneTransition.h"
 #include "game/Services.h"
-#include "game/ui/HouseStyle.h"
+#include "game/harness/Window.h"
 
 namespace {
 
@@ -52,25 +52,25 @@ double median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+game::harness::WindowOptions fade_window() {
+  game::harness::WindowOptions options;
+  options.renderer = "software";
+  options.game = {.folder = "rc-fade", .gui = true, .services = false};
+  return options;
+}
+
 // From the screen `from`, idle for `idle_frames`, then fade to `to`; state.range(0) is the idle.
 void fade(benchmark::State& state, const char* from, const char* to) {
-  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  fw::App app(std::make_unique<fw::WindowedBackend>());
-  if (!app.open()) {
+  // The window as the game opens it, on the software renderer unless the environment names
+  // another; each round starts the game's services afresh over the harness's data folder.
+  game::harness::Window window(fade_window());
+  if (!window.ok()) {
     state.SkipWithError("no window");
     return;
   }
-  game::HouseStyle::install();
-  fw::Gui gui(app.tree());
+  fw::App& app = window.app();
   fw::SceneTree& tree = app.tree();
-  tree.input_map().add_default_actions();
-  game::register_all(tree.registry());
-  std::string templ = (std::filesystem::temp_directory_path() / "rc-fade-XXXXXX").string();
-  if (!::mkdtemp(templ.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
+  const std::filesystem::path& templ = window.harness().data_dir();
   const bool print_frames = ::getenv("FADE_FRAMES") != nullptr;
   // What the frames printed make: stretched copies made, images whose pixels are held.
   auto* windowed = app.backend_as<fw::WindowedBackend>();
@@ -132,8 +132,6 @@ void fade(benchmark::State& state, const char* from, const char* to) {
     }
     state.ResumeTiming();
   }
-  std::filesystem::remove_all(templ);
-  fw::Rng::fix_seeds(std::nullopt);
   state.counters["longest_frame_ms"] = longest;
   state.counters["swap_frame_ms"] = swap;
   // Which frame of the fade was the longest (0: the one that asked for the change).
@@ -163,18 +161,16 @@ namespace {
 // Where the first frame of the shop goes: building its elements, its first game frame (enter
 // and ready), and the step that draws it first. The menu is shown between the rounds.
 void BM_ShopFirstFrame(benchmark::State& state) {
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  fw::App app(std::make_unique<fw::WindowedBackend>());
-  app.open();
-  game::HouseStyle::install();
-  fw::SceneTree& tree = app.tree();
-  game::register_all(tree.registry());
-  std::string templ = (std::filesystem::temp_directory_path() / "rc-fade-XXXXXX").string();
-  if (!::mkdtemp(templ.data())) {
-    state.SkipWithError("no temporary folder");
+  game::harness::WindowOptions options = fade_window();
+  options.game.services = true;
+  options.game.gui = false;
+  game::harness::Window window(options);
+  if (!window.ok()) {
+    state.SkipWithError("no window");
     return;
   }
-  game::Services services(tree, templ);
+  fw::App& app = window.app();
+  fw::SceneTree& tree = app.tree();
   tree.set_current_scene("game/Menu");
   app.step();
   double build = 0, enter = 0, draw = 0;
@@ -193,7 +189,6 @@ void BM_ShopFirstFrame(benchmark::State& state) {
     tree.set_current_scene("game/Menu");
     app.step();
   }
-  std::filesystem::remove_all(templ);
   state.counters["build_ms"] = build / state.iterations();
   state.counters["first_game_frame_ms"] = enter / state.iterations();
   state.counters["first_drawn_step_ms"] = draw / state.iterations();

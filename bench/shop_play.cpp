@@ -37,6 +37,7 @@
 #include "game/PlayerManager.h"
 #include "game/Registry.h"
 #include "game/Services.h"
+#include "game/harness/Window.h"
 #include "game/SpeechBox.h"
 #include "game/TableContent/Pot.h"
 #include "game/TableContent/ServingArea.h"
@@ -264,39 +265,29 @@ class Player {
 };
 
 void BM_ShopPlayMemory(benchmark::State& state) {
-  ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   const double last = env_number("RC_PLAY_MINUTES", 60);
   std::vector<double> checkpoints;
   for (double m : {1.0, 10.0, 60.0})
     if (m < last) checkpoints.push_back(m);
   checkpoints.push_back(last);
-  fw::AssetMetrics metrics;
-  fw::set_metrics(&metrics);
-  fw::Rng::fix_seeds(7);
-  std::string dir = (std::filesystem::temp_directory_path() / "rc-play-XXXXXX").string();
-  if (!::mkdtemp(dir.data())) dir.clear();
   for (auto _ : state) {
-    fw::WindowedBackend::Options window;
-    window.width = static_cast<int>(state.range(0));
-    window.height = static_cast<int>(state.range(1));
-    fw::App app(std::make_unique<fw::WindowedBackend>(window));
-    if (!app.open()) {
+    // The window as the game opens it (its identity, so RAMEN_COUNTER_RENDERER is heard), with
+    // the services over a temporary folder and the controls' input handler.
+    game::harness::WindowOptions options;
+    options.window.width = static_cast<int>(state.range(0));
+    options.window.height = static_cast<int>(state.range(1));
+    options.game = {.seed = 7, .folder = "rc-play", .gui = true};
+    game::harness::Window window(options);
+    if (!window.ok()) {
       state.SkipWithError("no window");
       break;
     }
-    game::HouseStyle::install();
-    fw::Gui gui(app.tree());
-    fw::SceneTree& tree = app.tree();
-    tree.input_map().add_default_actions();
-    game::register_all(tree.registry());
-    auto services = std::make_unique<game::Services>(tree, dir);
     game::Globals& g = game::globals();
     g.reset_global();
     g.difficulty = "normal";
     g.game_mode("normal");
-    tree.set_current_scene(game::Globals::path_main_game);
-    Player player(app, env_number("RC_PLAY_SPEED", 4), checkpoints);
+    window.tree().set_current_scene(game::Globals::path_main_game);
+    Player player(window.app(), env_number("RC_PLAY_SPEED", 4), checkpoints);
     const std::vector<double> readings = player.play();
     for (std::size_t i = 0; i < readings.size(); ++i) {
       char name[32];
@@ -306,13 +297,8 @@ void BM_ShopPlayMemory(benchmark::State& state) {
     state.counters["orders"] = player.orders;
     state.counters["perfect"] = player.perfect;
     state.counters["play_throughs"] = player.play_throughs;
-    state.SetLabel(app.backend().describe());
-    services.reset();
+    state.SetLabel(window.backend().describe());
   }
-  std::error_code ec;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  fw::Rng::fix_seeds(std::nullopt);
-  fw::set_metrics(nullptr);
 }
 BENCHMARK(BM_ShopPlayMemory)
     ->Args({1280, 720})

@@ -126,9 +126,11 @@ class ScaledTextures {
   // The budget for an output of `width` x `height` pixels: the copies a screen draws grow with
   // the output's area, so a fixed budget that holds them at 1280x720 would drop and remake them
   // every frame on a larger screen. The largest images are held in tiles, only those drawn of
-  // late: one output's worth, never below `kBudgetBytes`, which on a small output holds the
-  // shop's copies with its buttons' looks and the customer's breathing sizes (the ones dropped
-  // would all be made again in the one frame that draws the whole screen anew, a fade starting).
+  // late: one output's worth, never below `kBudgetBytes`. On an output smaller than the canvas
+  // the copies of what the screen shows are kept whatever the budget (`SdlCanvas::
+  // keep_shown_copies`), so a frame that draws the whole screen anew (a fade starting) finds
+  // them made; `kBudgetBytes` holds the rest there: the buttons' other looks and the
+  // customer's breathing sizes.
   static std::int64_t budget_for(int width, int height) {
     const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4;
     return wanted > kBudgetBytes ? wanted : kBudgetBytes;
@@ -140,7 +142,7 @@ class ScaledTextures {
   std::uint64_t made() const { return made_; }
 
   static constexpr std::uint64_t kKeepFrames = 180;
-  static constexpr std::int64_t kBudgetBytes = 20ll << 20;
+  static constexpr std::int64_t kBudgetBytes = 12ll << 20;
   // The budget where the output shows the canvas pixel for pixel: the images drawn as they
   // are need no copy there, and the decoded pixels held for them take the room.
   static constexpr std::int64_t kOneToOneBudgetBytes = 6ll << 20;

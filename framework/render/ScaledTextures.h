@@ -113,6 +113,11 @@ class ScaledTextures {
   // While not 0, every copy made is held so for `frames` frames from the start (the copies
   // of the shown screen are not dropped to make room for it).
   void hold_new(std::uint64_t frames) { hold_new_ = frames; }
+  // Counts `key` among the copies the screen shows once more (`delta` 1) or once less (-1),
+  // made or not: a copy the screen shows is never dropped, whatever the budget and however long
+  // since a frame drew it (`SdlCanvas::keep_shown_copies`). `clear_shown` forgets them all.
+  void show(const Key& key, int delta);
+  void clear_shown();
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Whether any tile of `key`'s copy (whatever `key`'s own tile) is there.
   bool has_tiles(const Key& key) const;
@@ -171,7 +176,10 @@ class ScaledTextures {
     std::int64_t bytes = 0;
     std::uint64_t last_use = 0;
     std::uint64_t hold_until = 0;  // not dropped before this frame (see `hold`)
+    int shown = 0;                 // times the screen shows it (see `show`)
     bool held(std::uint64_t frame) const { return hold_until >= frame; }
+    // Not to be dropped now: drawn this frame, held or shown (inside the budget, unlike held).
+    bool kept(std::uint64_t frame) const { return last_use == frame || held(frame) || shown > 0; }
   };
   using Map = std::unordered_map<Key, Entry, KeyHash>;
   void drop(Map::iterator it);
@@ -190,6 +198,7 @@ class ScaledTextures {
 
   SDL_Renderer* renderer_;
   Map copies_;
+  std::unordered_map<Key, int, KeyHash> shown_;  // see `show`
   std::int64_t bytes_ = 0;
   std::int64_t budget_ = kBudgetBytes;
   std::uint64_t frame_ = 0;

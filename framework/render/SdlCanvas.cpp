@@ -317,6 +317,10 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   const std::size_t first_out = out.size();
   next_shown_.clear();
   next_shown_begin_.clear();
+  // Which commands of the last probe are taken over, at the same place: the copies of the
+  // others are shown no more, those of the commands probed now are.
+  const std::size_t shown_commands = shown_begin_.empty() ? 0 : shown_begin_.size() - 1;
+  if (keep_shown_) shown_taken_.assign(shown_commands, 0);
   reused_ = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (keep_shown_) next_shown_begin_.push_back(static_cast<std::uint32_t>(next_shown_.size()));
@@ -325,24 +329,30 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
     if (list.is_clip(i) && !same) reuse = false;
     if (same && !list.is_clip(i)) {
       out.push_back((*previous.footprints)[i]);
-      if (keep_shown_)
+      if (keep_shown_) {
         next_shown_.insert(next_shown_.end(), shown_.begin() + shown_begin_[i],
                            shown_.begin() + shown_begin_[i + 1]);
+        shown_taken_[i] = 1;
+      }
       ++reused_;
       continue;
     }
     probe_box_ = {};
     probe_hash_ = {};
+    const std::size_t keys_before = next_shown_.size();
     list.replay_command(i, *this);
     out.push_back({probe_box_, probe_hash_.value()});
+    for (std::size_t k = keys_before; k < next_shown_.size(); ++k) scaled_.show(next_shown_[k], 1);
   }
   probing_ = false;
   if (keep_shown_) {
+    for (std::size_t i = 0; i < shown_commands; ++i)
+      if (!shown_taken_[i])
+        for (std::uint32_t k = shown_begin_[i]; k < shown_begin_[i + 1]; ++k) scaled_.show(shown_[k], -1);
     next_shown_begin_.push_back(static_cast<std::uint32_t>(next_shown_.size()));
     std::swap(shown_, next_shown_);
     std::swap(shown_begin_, next_shown_begin_);
     shown_footprints_ = hash_footprints(out.data() + first_out, out.size() - first_out);
-    for (const ScaledTextures::Key& k : shown_) scaled_.touch(k);
   }
   clips_.clear();
   transform_ = {};
@@ -355,6 +365,7 @@ void SdlCanvas::keep_shown_copies(bool keep) {
   keep_shown_ = keep;
   shown_.clear();
   shown_begin_.clear();
+  scaled_.clear_shown();
 }
 
 std::uint64_t SdlCanvas::hash_footprints(const Footprint* first, std::size_t count) {

@@ -220,10 +220,12 @@ class SdlCanvas : public Canvas {
   // The stretched or tinted copies the commands of the last probed list draw, command by
   // command (those of command i from `shown_begin_[i]` to `shown_begin_[i + 1]`), and a hash of
   // that probe's footprints, so a probe that takes footprints over from it can take their
-  // copies over too. Every frame probed keeps them all, drawn or not: the copies the screen
-  // shows stay made, and a frame that draws it whole again (a fade starting) remakes none.
+  // copies over too. They count as shown (`ScaledTextures::show`) from the probe that finds
+  // them to the one that no longer does: the copies the screen shows stay made, drawn or not,
+  // and a frame that draws it whole again (a fade starting) remakes none.
   std::vector<ScaledTextures::Key> shown_, next_shown_;
   std::vector<std::uint32_t> shown_begin_, next_shown_begin_;
+  std::vector<std::uint8_t> shown_taken_;  // the commands of the last probe taken over
   std::uint64_t shown_footprints_ = 0;
   bool keep_shown_ = false;
   static std::uint64_t hash_footprints(const Footprint* first, std::size_t count);

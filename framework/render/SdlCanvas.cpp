@@ -362,6 +362,7 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
 }
 
 void SdlCanvas::keep_shown_copies(bool keep) {
+  if (keep == keep_shown_) return;
   keep_shown_ = keep;
   shown_.clear();
   shown_begin_.clear();

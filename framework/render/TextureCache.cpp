@@ -17,6 +17,7 @@
 #include "framework/render/Damage.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/render/MissingAssets.h"
+#include "framework/render/PixelMemory.h"
 #include "framework/render/PngFile.h"
 #include "framework/render/ScaledTextures.h"
 
@@ -55,12 +56,24 @@ struct TextureCache::Prefetch {
   SDL_Texture* texture = nullptr;
   // The pixels, allocated and decoded by the worker, so the frames meanwhile pay for neither.
   std::unique_ptr<std::uint8_t[]> buffer;
+  // Software renderer: the memory the texture's own pixels will take, faulted in by the worker
+  // too, so making the texture costs the frame only SDL's zero fill and the copy.
+  bool prepare_block = false;
+  void* texture_block = nullptr;
   int pitch = 0;
   bool opaque = false;
   bool ok = false;
   // 0 waiting, 1 being decoded, 2 decoded (or given up).
   std::atomic<int> state{0};
   bool adopted = false;
+
+  // What SDL asks for beyond the pixels themselves (its alignment of them) fits in this.
+  static constexpr std::size_t kBlockSlack = 256;
+
+  ~Prefetch() {
+    if (texture_block) pixel_memory::release(texture_block);
+  }
+  std::size_t pixel_bytes() const { return static_cast<std::size_t>(header.width) * header.height * 4; }
 
   // Takes the job if nobody has; true when this caller decoded it.
   bool run() {
@@ -69,6 +82,7 @@ struct TextureCache::Prefetch {
     pitch = header.width * 4;
     buffer.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(pitch) * header.height]);
     ok = buffer && decode_png(file, header, buffer.get(), pitch, &opaque);
+    if (ok && prepare_block) texture_block = pixel_memory::prepare(pixel_bytes() + kBlockSlack);
     state.store(2, std::memory_order_release);
     return true;
   }
@@ -456,6 +470,7 @@ void TextureCache::prefetch(const std::vector<const std::string*>& paths) {
     auto job = std::make_shared<Prefetch>();
     job->path = *p;
     job->file = Resources::resolve(*p).string();
+    job->prepare_block = software_;
     // Other kinds of file are left to `get`.
     if (!read_png_header(job->file, job->header)) continue;
     prefetching_.emplace(job->path, job);
@@ -479,6 +494,8 @@ void TextureCache::adopt(Prefetch& job) {
   // The texture is made here (SDL is not called from the workers): lockable for the software
   // renderer's stretched copies, as `get` makes them.
   if (job.ok) {
+    pixel_memory::Offer offer(job.texture_block, job.pixel_bytes());
+    job.texture_block = nullptr;
     job.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                     software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                     job.header.width, job.header.height);

@@ -31,6 +31,8 @@ constexpr int kStandInCell = 8;
 constexpr std::uint64_t kGradientKeep = 240;
 // Worker threads decoding images side by side, at most.
 constexpr unsigned kDecoders = 8;
+// Workers decoding ahead, per call of `prefetch`.
+constexpr unsigned kPrefetchWorkers = 3;
 // Pixels of prefetched images one frame takes into the cache, at most (at least one image).
 constexpr std::int64_t kAdoptBytesPerFrame = 12ll << 20;
 
@@ -90,8 +92,15 @@ struct TextureCache::Prefetch {
 
 struct TextureCache::Prefetcher {
   std::vector<std::shared_ptr<Prefetch>> jobs;
-  std::atomic<bool> done{false};
-  std::thread thread;
+  std::atomic<std::size_t> next{0};
+  std::atomic<unsigned> running{0};
+  std::vector<std::thread> threads;
+
+  bool done() const { return running.load(std::memory_order_acquire) == 0; }
+  void join() {
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+  }
 };
 
 void TextureCache::account(SDL_Texture* texture, int sign) {
@@ -149,7 +158,7 @@ TextureCache::~TextureCache() {
   // Workers still decoding write into textures made here: let them finish first.
   for (auto& [path, job] : prefetching_) adopt(*job);
   prefetching_.clear();
-  for (auto& p : prefetchers_) p->thread.join();
+  for (auto& p : prefetchers_) p->join();
   prefetchers_.clear();
   for (auto& [path, e] : images_) {
     if (e.stand_in) continue;
@@ -478,11 +487,22 @@ void TextureCache::prefetch(const std::vector<const std::string*>& paths) {
   }
   if (batch->jobs.empty()) return;
   Prefetcher* b = batch.get();
-  // One worker per call: the game goes on drawing its frames meanwhile.
-  b->thread = std::thread([b] {
-    for (const std::shared_ptr<Prefetch>& job : b->jobs) job->run();
-    b->done.store(true, std::memory_order_release);
-  });
+  // The largest first, so the longest decodes and the largest textures to make are not left
+  // for the last frames before the screen is shown.
+  std::stable_sort(b->jobs.begin(), b->jobs.end(),
+                   [](const auto& x, const auto& y) { return x->pixel_bytes() > y->pixel_bytes(); });
+  // A few workers per call, taking the jobs in turn: the game goes on drawing its frames
+  // meanwhile, on a core of its own where there are two.
+  const unsigned workers =
+      std::min<unsigned>({kPrefetchWorkers, std::max(1u, std::thread::hardware_concurrency() - 1),
+                          static_cast<unsigned>(b->jobs.size())});
+  b->running.store(workers, std::memory_order_relaxed);
+  for (unsigned i = 0; i < workers; ++i)
+    b->threads.emplace_back([b] {
+      for (std::size_t j; (j = b->next.fetch_add(1, std::memory_order_relaxed)) < b->jobs.size();)
+        b->jobs[j]->run();
+      b->running.fetch_sub(1, std::memory_order_acq_rel);
+    });
   prefetchers_.push_back(std::move(batch));
 }
 
@@ -551,8 +571,8 @@ void TextureCache::adopt_finished() {
     }
   }
   for (auto it = prefetchers_.begin(); it != prefetchers_.end();) {
-    if ((*it)->done.load(std::memory_order_acquire)) {
-      (*it)->thread.join();
+    if ((*it)->done()) {
+      (*it)->join();
       it = prefetchers_.erase(it);
     } else {
       ++it;

@@ -155,7 +155,7 @@ void TextureCache::release(Entry& e) {
 }
 
 TextureCache::~TextureCache() {
-  // Workers still decoding write into textures made here: let them finish first.
+  // Workers still decoding write into buffers the jobs hold: let them finish first.
   for (auto& [path, job] : prefetching_) adopt(*job);
   prefetching_.clear();
   for (auto& p : prefetchers_) p->join();
@@ -268,6 +268,8 @@ bool TextureCache::load_pixels(const std::string& resource_path, Entry& e) {
 void TextureCache::forget_rewritten() {
   const std::uint64_t now = file_revisions::epoch();
   if (now == revisions_seen_) return;
+  // A file written again may decode now.
+  undecodable_.clear();
   for (const std::string& file : file_revisions::changed_since(revisions_seen_)) {
     auto it = images_.find(file);
     if (it == images_.end()) continue;
@@ -311,6 +313,7 @@ SDL_Texture* TextureCache::texture(const std::string& resource_path) {
 bool TextureCache::ready(const std::string& resource_path) const {
   if (auto job = prefetching_.find(resource_path); job != prefetching_.end())
     return job->second->state.load(std::memory_order_acquire) == 2;
+  if (undecodable_.count(resource_path)) return true;
   auto it = images_.find(resource_path);
   return it != images_.end() && (it->second.texture || it->second.stand_in);
 }
@@ -410,7 +413,8 @@ void TextureCache::preload(const std::vector<const std::string*>& paths, bool le
       if (d.texture && SDL_LockTexture(d.texture, nullptr, &d.pixels, &d.pitch) != 0) d.pixels = nullptr;
     } else {
       d.pitch = d.header.width * 4;
-      d.buffer.reset(new std::uint8_t[static_cast<std::size_t>(d.pitch) * d.header.height]);
+      // Out of memory, the image is left to `get` (the workers are running: nothing may throw).
+      d.buffer.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(d.pitch) * d.header.height]);
       d.pixels = d.buffer.get();
     }
     if (after && d.pixels && software_) {
@@ -471,7 +475,8 @@ void TextureCache::prefetch(const std::vector<const std::string*>& paths) {
   auto batch = std::make_unique<Prefetcher>();
   std::unordered_set<std::string_view> seen;
   for (const std::string* p : paths) {
-    if (!p || p->empty() || prefetching_.count(*p) || !seen.insert(*p).second) continue;
+    if (!p || p->empty() || prefetching_.count(*p) || undecodable_.count(*p) || !seen.insert(*p).second)
+      continue;
     if (auto it = images_.find(*p); it != images_.end() && (it->second.texture || it->second.stand_in)) {
       it->second.hold_until = frame_ + kPrefetchHoldFrames;
       continue;
@@ -523,7 +528,9 @@ void TextureCache::adopt(Prefetch& job) {
   }
   job.buffer.reset();
   if (!job.ok) {
-    // Left to `get`, which tries SDL_image and reports what is missing.
+    // Left to `get`, which tries SDL_image and reports what is missing; not asked of a worker
+    // again, which would fail the same way.
+    undecodable_.insert(job.path);
     if (job.texture) SDL_DestroyTexture(job.texture);
     job.texture = nullptr;
     return;

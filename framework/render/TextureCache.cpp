@@ -155,10 +155,14 @@ void TextureCache::release(Entry& e) {
 }
 
 TextureCache::~TextureCache() {
-  // Workers still decoding write into buffers the jobs hold: let them finish first.
-  for (auto& [path, job] : prefetching_) adopt(*job);
-  prefetching_.clear();
+  // The jobs no worker has started are called off (nothing will be drawn any more); the workers
+  // finish the ones they are on, which write into buffers the jobs hold, before those go.
+  for (auto& [path, job] : prefetching_) {
+    int waiting = 0;
+    job->state.compare_exchange_strong(waiting, 2);
+  }
   for (auto& p : prefetchers_) p->join();
+  prefetching_.clear();
   prefetchers_.clear();
   for (auto& [path, e] : images_) {
     if (e.stand_in) continue;

@@ -395,7 +395,7 @@ void WindowedBackend::prepare(Node& screen) {
   // made from that one.
   TreeRenderer::render(&screen, upcoming_, true);
   canvas_->prefetch(upcoming_);
-  // Then, on a second worker, the images of the items hidden among the shown ones: a state an
+  // Then, on workers of their own, the images of the items hidden among the shown ones: a state an
   // element shows in the screen's first frames, or as it enters the tree. What a hidden item
   // holds (a closed panel) waits until it is opened.
   DisplayList hidden;

@@ -87,6 +87,22 @@ void* carve(std::size_t bytes) {
   return reinterpret_cast<void*>(at);
 }
 
+// The block offered to this thread's next allocation of [at_least, length] bytes, if any.
+struct Offered {
+  void* block = nullptr;
+  std::size_t at_least = 0;
+  std::size_t length = 0;
+};
+thread_local Offered t_offered;
+
+void* take_offered(std::size_t bytes) {
+  Offered& o = t_offered;
+  if (!o.block || bytes < o.at_least || bytes > o.length) return nullptr;
+  void* block = o.block;
+  o.block = nullptr;
+  return block;
+}
+
 void* allocate_large(std::size_t bytes) {
   if (void* carved = carve(bytes)) return carved;
   std::size_t length = 0;
@@ -102,6 +118,7 @@ void* allocate_large(std::size_t bytes) {
 }  // namespace
 
 void* allocate(std::size_t bytes) {
+  if (void* offered = take_offered(bytes)) return offered;
   if (bytes >= kLargeBlock) return allocate_large(bytes);
   if (bytes >= kStartUpBlock)
     if (void* carved = carve(bytes)) return carved;
@@ -111,6 +128,8 @@ void* allocate(std::size_t bytes) {
 void* allocate_zeroed(std::size_t count, std::size_t size) {
   if (size != 0 && count > SIZE_MAX / size) return nullptr;
   const std::size_t bytes = count * size;
+  // An offered block holds zeros: its pages were faulted in, not written.
+  if (void* offered = take_offered(bytes)) return offered;
   // A new mapping is all zeros already, and so is a block of the start-up region (its pages
   // are zeros until written, and no block is carved twice).
   if (bytes >= kLargeBlock) return allocate_large(bytes);
@@ -152,6 +171,35 @@ void* reallocate(void* block, std::size_t bytes) {
   release(block);
   return moved;
 }
+
+void* prepare(std::size_t bytes) {
+  std::size_t length = 0;
+  void* block = map_aligned(bytes, length);
+  if (!block) return nullptr;
+  // One write per page faults it in; a zero leaves the page as the mapping gave it.
+  auto* bytes_at = static_cast<volatile unsigned char*>(block);
+  for (std::size_t at = 0; at < length; at += kPage) bytes_at[at] = 0;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  r.blocks.emplace(reinterpret_cast<std::uintptr_t>(block), length);
+  r.bytes += length;
+  return block;
+}
+
+Offer::Offer(void* block, std::size_t at_least) : block_(block) {
+  if (!block) return;
+  t_offered = Offered{block, at_least, large_length(block)};
+}
+
+Offer::~Offer() {
+  if (!block_) return;
+  if (t_offered.block == block_) {
+    t_offered = Offered{};
+    release(block_);
+  }
+}
+
+bool Offer::taken() const { return block_ && t_offered.block != block_; }
 
 void install_for_sdl() {
   static std::once_flag once;

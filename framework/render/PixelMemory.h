@@ -36,6 +36,28 @@ void* allocate_zeroed(std::size_t count, std::size_t size);
 void* reallocate(void* block, std::size_t bytes);
 void release(void* block);
 
+// A block of at least `bytes` for pixels another thread is about to have SDL allocate: mapped
+// and faulted in on the calling thread (a worker), so that the thread asking for it later
+// pays for no page faults when it fills it. Null when the system has no room. Give it to
+// `Offer`, which frees it if it is not taken.
+void* prepare(std::size_t bytes);
+
+// While it lives, the first allocation on this thread of at least `at_least` bytes that fits in
+// `block` (from `prepare`) is given `block` instead of new memory; that allocation owns it
+// then, and frees it as any other. Untaken, the block is freed when the offer ends. Offers do
+// not nest.
+class Offer {
+ public:
+  Offer(void* block, std::size_t at_least);
+  ~Offer();
+  Offer(const Offer&) = delete;
+  Offer& operator=(const Offer&) = delete;
+  bool taken() const;
+
+ private:
+  void* block_;
+};
+
 // Large blocks held now, and their bytes.
 std::size_t large_blocks();
 std::size_t large_bytes();

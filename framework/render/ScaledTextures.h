@@ -201,7 +201,8 @@ class ScaledTextures {
   std::unordered_map<Key, int, KeyHash> shown_;  // see `show`
   std::int64_t bytes_ = 0;
   std::int64_t budget_ = kBudgetBytes;
-  std::uint64_t frame_ = 0;
+  // From 1: a copy's hold (`hold_until`, 0 when not held) then never counts on the first frame.
+  std::uint64_t frame_ = 1;
   std::uint64_t made_ = 0;
   std::uint64_t hold_new_ = 0;
 };

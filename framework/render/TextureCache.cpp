@@ -17,6 +17,7 @@
 #include "framework/render/Damage.h"
 #include "framework/render/GradientTexture.h"
 #include "framework/render/MissingAssets.h"
+#include "framework/render/PixelMemory.h"
 #include "framework/render/PngFile.h"
 #include "framework/render/ScaledTextures.h"
 
@@ -30,6 +31,8 @@ constexpr int kStandInCell = 8;
 constexpr std::uint64_t kGradientKeep = 240;
 // Worker threads decoding images side by side, at most.
 constexpr unsigned kDecoders = 8;
+// Workers decoding ahead, per call of `prefetch`.
+constexpr unsigned kPrefetchWorkers = 3;
 // Pixels of prefetched images one frame takes into the cache, at most (at least one image).
 constexpr std::int64_t kAdoptBytesPerFrame = 12ll << 20;
 
@@ -55,12 +58,24 @@ struct TextureCache::Prefetch {
   SDL_Texture* texture = nullptr;
   // The pixels, allocated and decoded by the worker, so the frames meanwhile pay for neither.
   std::unique_ptr<std::uint8_t[]> buffer;
+  // Software renderer: the memory the texture's own pixels will take, faulted in by the worker
+  // too, so making the texture costs the frame only SDL's zero fill and the copy.
+  bool prepare_block = false;
+  void* texture_block = nullptr;
   int pitch = 0;
   bool opaque = false;
   bool ok = false;
   // 0 waiting, 1 being decoded, 2 decoded (or given up).
   std::atomic<int> state{0};
   bool adopted = false;
+
+  // What SDL asks for beyond the pixels themselves (its alignment of them) fits in this.
+  static constexpr std::size_t kBlockSlack = 256;
+
+  ~Prefetch() {
+    if (texture_block) pixel_memory::release(texture_block);
+  }
+  std::size_t pixel_bytes() const { return static_cast<std::size_t>(header.width) * header.height * 4; }
 
   // Takes the job if nobody has; true when this caller decoded it.
   bool run() {
@@ -69,6 +84,7 @@ struct TextureCache::Prefetch {
     pitch = header.width * 4;
     buffer.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(pitch) * header.height]);
     ok = buffer && decode_png(file, header, buffer.get(), pitch, &opaque);
+    if (ok && prepare_block) texture_block = pixel_memory::prepare(pixel_bytes() + kBlockSlack);
     state.store(2, std::memory_order_release);
     return true;
   }
@@ -76,8 +92,15 @@ struct TextureCache::Prefetch {
 
 struct TextureCache::Prefetcher {
   std::vector<std::shared_ptr<Prefetch>> jobs;
-  std::atomic<bool> done{false};
-  std::thread thread;
+  std::atomic<std::size_t> next{0};
+  std::atomic<unsigned> running{0};
+  std::vector<std::thread> threads;
+
+  bool done() const { return running.load(std::memory_order_acquire) == 0; }
+  void join() {
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+  }
 };
 
 void TextureCache::account(SDL_Texture* texture, int sign) {
@@ -132,10 +155,14 @@ void TextureCache::release(Entry& e) {
 }
 
 TextureCache::~TextureCache() {
-  // Workers still decoding write into textures made here: let them finish first.
-  for (auto& [path, job] : prefetching_) adopt(*job);
+  // The jobs no worker has started are called off (nothing will be drawn any more); the workers
+  // finish the ones they are on, which write into buffers the jobs hold, before those go.
+  for (auto& [path, job] : prefetching_) {
+    int waiting = 0;
+    job->state.compare_exchange_strong(waiting, 2);
+  }
+  for (auto& p : prefetchers_) p->join();
   prefetching_.clear();
-  for (auto& p : prefetchers_) p->thread.join();
   prefetchers_.clear();
   for (auto& [path, e] : images_) {
     if (e.stand_in) continue;
@@ -245,6 +272,8 @@ bool TextureCache::load_pixels(const std::string& resource_path, Entry& e) {
 void TextureCache::forget_rewritten() {
   const std::uint64_t now = file_revisions::epoch();
   if (now == revisions_seen_) return;
+  // A file written again may decode now.
+  undecodable_.clear();
   for (const std::string& file : file_revisions::changed_since(revisions_seen_)) {
     auto it = images_.find(file);
     if (it == images_.end()) continue;
@@ -288,6 +317,7 @@ SDL_Texture* TextureCache::texture(const std::string& resource_path) {
 bool TextureCache::ready(const std::string& resource_path) const {
   if (auto job = prefetching_.find(resource_path); job != prefetching_.end())
     return job->second->state.load(std::memory_order_acquire) == 2;
+  if (undecodable_.count(resource_path)) return true;
   auto it = images_.find(resource_path);
   return it != images_.end() && (it->second.texture || it->second.stand_in);
 }
@@ -387,7 +417,8 @@ void TextureCache::preload(const std::vector<const std::string*>& paths, bool le
       if (d.texture && SDL_LockTexture(d.texture, nullptr, &d.pixels, &d.pitch) != 0) d.pixels = nullptr;
     } else {
       d.pitch = d.header.width * 4;
-      d.buffer.reset(new std::uint8_t[static_cast<std::size_t>(d.pitch) * d.header.height]);
+      // Out of memory, the image is left to `get` (the workers are running: nothing may throw).
+      d.buffer.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(d.pitch) * d.header.height]);
       d.pixels = d.buffer.get();
     }
     if (after && d.pixels && software_) {
@@ -448,7 +479,8 @@ void TextureCache::prefetch(const std::vector<const std::string*>& paths) {
   auto batch = std::make_unique<Prefetcher>();
   std::unordered_set<std::string_view> seen;
   for (const std::string* p : paths) {
-    if (!p || p->empty() || prefetching_.count(*p) || !seen.insert(*p).second) continue;
+    if (!p || p->empty() || prefetching_.count(*p) || undecodable_.count(*p) || !seen.insert(*p).second)
+      continue;
     if (auto it = images_.find(*p); it != images_.end() && (it->second.texture || it->second.stand_in)) {
       it->second.hold_until = frame_ + kPrefetchHoldFrames;
       continue;
@@ -456,6 +488,7 @@ void TextureCache::prefetch(const std::vector<const std::string*>& paths) {
     auto job = std::make_shared<Prefetch>();
     job->path = *p;
     job->file = Resources::resolve(*p).string();
+    job->prepare_block = software_;
     // Other kinds of file are left to `get`.
     if (!read_png_header(job->file, job->header)) continue;
     prefetching_.emplace(job->path, job);
@@ -463,11 +496,22 @@ void TextureCache::prefetch(const std::vector<const std::string*>& paths) {
   }
   if (batch->jobs.empty()) return;
   Prefetcher* b = batch.get();
-  // One worker per call: the game goes on drawing its frames meanwhile.
-  b->thread = std::thread([b] {
-    for (const std::shared_ptr<Prefetch>& job : b->jobs) job->run();
-    b->done.store(true, std::memory_order_release);
-  });
+  // The largest first, so the longest decodes and the largest textures to make are not left
+  // for the last frames before the screen is shown.
+  std::stable_sort(b->jobs.begin(), b->jobs.end(),
+                   [](const auto& x, const auto& y) { return x->pixel_bytes() > y->pixel_bytes(); });
+  // A few workers per call, taking the jobs in turn: the game goes on drawing its frames
+  // meanwhile, on a core of its own where there are two.
+  const unsigned workers =
+      std::min<unsigned>({kPrefetchWorkers, std::max(1u, std::thread::hardware_concurrency() - 1),
+                          static_cast<unsigned>(b->jobs.size())});
+  b->running.store(workers, std::memory_order_relaxed);
+  for (unsigned i = 0; i < workers; ++i)
+    b->threads.emplace_back([b] {
+      for (std::size_t j; (j = b->next.fetch_add(1, std::memory_order_relaxed)) < b->jobs.size();)
+        b->jobs[j]->run();
+      b->running.fetch_sub(1, std::memory_order_acq_rel);
+    });
   prefetchers_.push_back(std::move(batch));
 }
 
@@ -479,6 +523,8 @@ void TextureCache::adopt(Prefetch& job) {
   // The texture is made here (SDL is not called from the workers): lockable for the software
   // renderer's stretched copies, as `get` makes them.
   if (job.ok) {
+    pixel_memory::Offer offer(job.texture_block, job.pixel_bytes());
+    job.texture_block = nullptr;
     job.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                     software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                     job.header.width, job.header.height);
@@ -486,7 +532,9 @@ void TextureCache::adopt(Prefetch& job) {
   }
   job.buffer.reset();
   if (!job.ok) {
-    // Left to `get`, which tries SDL_image and reports what is missing.
+    // Left to `get`, which tries SDL_image and reports what is missing; not asked of a worker
+    // again, which would fail the same way.
+    undecodable_.insert(job.path);
     if (job.texture) SDL_DestroyTexture(job.texture);
     job.texture = nullptr;
     return;
@@ -534,8 +582,8 @@ void TextureCache::adopt_finished() {
     }
   }
   for (auto it = prefetchers_.begin(); it != prefetchers_.end();) {
-    if ((*it)->done.load(std::memory_order_acquire)) {
-      (*it)->thread.join();
+    if ((*it)->done()) {
+      (*it)->join();
       it = prefetchers_.erase(it);
     } else {
       ++it;

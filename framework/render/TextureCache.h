@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 typedef struct SDL_Renderer SDL_Renderer;
@@ -72,9 +73,9 @@ class TextureCache {
   void prefetch(const std::vector<const std::string*>& paths);
   // Images asked for by `prefetch` and not yet in the cache.
   std::size_t prefetch_pending() const { return prefetching_.size(); }
-  // Whether `get` and `texture` would give the image of `resource_path` now without decoding
-  // it or waiting for a worker: its pixels are held (or it is known to be missing), or a worker
-  // has finished decoding them.
+  // Whether `get` and `texture` would give the image of `resource_path` now without waiting
+  // for a worker: its pixels are held (or it is known to be missing), a worker has finished
+  // with them, or a worker could not decode it (`get` then settles it itself, as drawing does).
   bool ready(const std::string& resource_path) const;
   // Whether a worker was asked to decode the image of `resource_path` and it has not joined
   // the cache yet (it does at the end of the frame in which it is decoded).
@@ -159,6 +160,9 @@ class TextureCache {
   std::uint64_t gradient_clock_ = 0;
   // Images being decoded ahead, by path, and the threads decoding them.
   std::unordered_map<std::string, std::shared_ptr<Prefetch>> prefetching_;
+  // Images a worker could not decode (a file cut short): not asked of the workers again, and
+  // left to `get`, which settles them as drawing does, until their file is written again.
+  std::unordered_set<std::string> undecodable_;
   struct Prefetcher;
   std::vector<std::unique_ptr<Prefetcher>> prefetchers_;
 };

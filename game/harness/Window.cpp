@@ -4,6 +4,7 @@
 
 #include "framework/core/AppIdentity.h"
 #include "framework/render/Canvas.h"
+#include "framework/render/PixelMemory.h"
 #include "game/Globals.h"
 #include "game/Identity.h"
 #include "game/Services.h"
@@ -12,6 +13,9 @@
 namespace game::harness {
 
 Window::Window(const WindowOptions& options) {
+  // SDL's large blocks where the game's executable keeps them, so what is measured here is
+  // what the game does.
+  fw::pixel_memory::install_for_sdl();
   fw::set_app_identity(identity());
   ::setenv("SDL_VIDEODRIVER", ::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);

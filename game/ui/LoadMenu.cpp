@@ -168,6 +168,10 @@ void LoadMenu::slot_clicked(const std::string& savecode) {
     saved.emit(true);
   } else {
     log_line("Save failed to load.");
+    // A slot that holds a file the game cannot use says so; an empty one simply stays empty.
+    if (save().load_database(savecode))
+      globals().notify("This save could not be loaded: its file is incomplete or damaged.",
+                       Value("Not loaded"));
   }
   sound().play_click();
   build_slot_list();

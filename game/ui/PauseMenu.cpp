@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr fw::Vec2 kCard{600, 860};
+constexpr fw::Vec2 kCard{600, 800};
 constexpr double kButtonW = 420, kButtonH = 84, kGap = 20;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "framework/render/PixelMemory.h"
 
@@ -138,6 +139,54 @@ TEST(PixelMemory, TheStartUpRegionHandsOutItsBlocksInTurnUntilItEnds) {
                   static_cast<void*>(small), static_cast<void*>(later)})
     SDL_free(p);
   EXPECT_EQ(pm::large_blocks(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PixelMemory, ABlockPreparedOnAWorkerIsTakenByTheSurfaceItWasMadeFor) {
+  pm::install_for_sdl();
+  const std::size_t before = pm::large_blocks();
+  const std::size_t pixels = 640 * 770 * 4;  // under a huge page: the C library's otherwise
+  void* block = nullptr;
+  std::thread([&] { block = pm::prepare(pixels + 256); }).join();
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(pm::large_blocks(), before + 1);
+
+  SDL_Surface* s = nullptr;
+  {
+    pm::Offer offer(block, pixels);
+    // Smaller allocations made on the way (the surface's own record) pass it by.
+    void* small = SDL_malloc(64);
+    EXPECT_NE(small, block);
+    SDL_free(small);
+    EXPECT_FALSE(offer.taken());
+    s = SDL_CreateRGBSurfaceWithFormat(0, 640, 770, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(offer.taken());
+  }
+  const auto at = reinterpret_cast<std::uintptr_t>(s->pixels) - reinterpret_cast<std::uintptr_t>(block);
+  EXPECT_LT(at, 256u) << "the surface's pixels lie in the prepared block";
+  EXPECT_EQ(static_cast<const std::uint32_t*>(s->pixels)[640 * 770 - 1], 0u);
+  EXPECT_EQ(pm::large_blocks(), before + 1);
+  SDL_FreeSurface(s);
+  EXPECT_EQ(pm::large_blocks(), before) << "freed with the surface";
+
+  // An offer nobody takes (a texture that failed, another size) frees its block when it ends;
+  // a block larger than asked is not handed to a smaller request.
+  {
+    pm::Offer offer(pm::prepare(pixels + 256), pixels);
+    void* other = SDL_malloc(pixels / 2);
+    EXPECT_FALSE(offer.taken());
+    SDL_free(other);
+    void* too_large = SDL_malloc(2 * pixels);
+    EXPECT_FALSE(offer.taken());
+    SDL_free(too_large);
+  }
+  EXPECT_EQ(pm::large_blocks(), before);
+  pm::Offer nothing(nullptr, pixels);
+  EXPECT_FALSE(nothing.taken());
 }
 
 }  // namespace

@@ -947,6 +947,47 @@ TEST(Render, AScreenMadeReadyAheadDrawsItsFirstFrameFromWhatWasMade) {
   SDL_FreeSurface(surface);
 }
 
+// An image whose file is cut short (its header reads, its pixels do not) does not hold up the
+// making ahead of the screen it is on: it is asked of a worker once, then left to drawing, which
+// shows the stand-in, and what comes after it is made ahead as usual.
+TEST(Render, AnImageCutShortDoesNotHoldUpWhatIsMadeAheadAfterIt) {
+  namespace fs = std::filesystem;
+  const fs::path cut = fs::temp_directory_path() / ("rc-cut-ahead-" + std::to_string(::getpid()) + ".png");
+  {
+    std::ifstream in(fw::Resources::resolve("assets/icon.png"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    fw::log::Capture log;
+    fw::SdlCanvas canvas(r);
+    fw::DisplayList next;
+    next.draw_texture(cut.string(), Rect2(0, 0, 200, 200));
+    next.draw_texture("assets/ui/shop/counter_front.png", Rect2(0, 200, 640, 160));
+    canvas.prefetch(next);
+    const std::uint64_t made_before = canvas.scaled().made();
+    std::size_t at = 0;
+    int asked_again = 0;
+    for (int calls = 0; at < next.size() && calls < 4000; ++calls) {
+      at = canvas.warm(
+          next, {}, at, [] { return false; }, 1 << 20);
+      canvas.begin_frame({}, Color(0, 0, 0, 1));
+      canvas.end_frame();
+      if (canvas.textures().pending(cut.string())) ++asked_again;
+      if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
+    }
+    EXPECT_EQ(at, next.size()) << "the making ahead went past the broken image";
+    EXPECT_LE(asked_again, 1) << "a worker is not asked again for what it could not decode";
+    EXPECT_GT(canvas.scaled().made(), made_before) << "the stretched copy after it was made";
+    EXPECT_TRUE(canvas.textures().get(cut.string()).stand_in);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  fs::remove(cut);
+}
+
 // A frame that must make copies of images whose pixels were let go (the whole screen drawn
 // again under a fade) has them decoded side by side while it is probed, before any is drawn;
 // a tint of a copy still there needs no pixels, and one whose copy is there needs none.

@@ -155,6 +155,17 @@ TEST_F(SlotsTest, ALoadThatFailsSaysSoAndKeepsThePanelAndTheCurrentSlot) {
   EXPECT_TRUE(m->showing);
   EXPECT_EQ(sv().save_name, "noodle2");
   EXPECT_EQ(tree->current_scene_id(), "game/Menu");
+  EXPECT_FALSE(g().toast->notifying) << "an empty slot needs no word";
+
+  // A slot whose record is readable but incomplete: refused as well, and the player is told.
+  std::ofstream(dir / "noodle3.dat") << R"({"savetitle":"3 - HARD JAN-4"})";
+  m->show_panel(true);
+  frames(30);
+  click(m->entry(3));
+  EXPECT_TRUE(m->showing);
+  EXPECT_EQ(sv().save_name, "noodle2");
+  EXPECT_TRUE(g().toast->notifying);
+  EXPECT_NE(g().toast->card()->content()->text().find("could not be loaded"), std::string::npos);
 }
 
 TEST_F(SlotsTest, ALoadFromTheMenuAfterANewGameInThisRunOpensTheShop) {

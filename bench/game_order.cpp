@@ -38,6 +38,7 @@ long resident_kib() {
 class Shop {
  public:
   Shop() {
+    if (!harness_.ok()) std::abort();
     screen_ = tree_.root()->add<fw::Node>("Map");
     game::Globals& g = game::globals();
     g.difficulty = "normal";

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ namespace {
 class Counter {
  public:
   explicit Counter(game::harness::Harness& harness) : tree_(harness.tree()) {
+    if (!harness.ok()) std::abort();
     tree_.registry().add("bench/Counter", [this] {
       auto screen = std::make_unique<fw::Control>("Counter");
       screen->set_rect({0, 0, 1920, 1080});

@@ -48,6 +48,8 @@ Harness::Harness(fw::SceneTree& tree, const Options& options)
 
 void Harness::start(const Options& options) {
   register_all(tree_->registry());
+  // Services over an empty path would write the game's files wherever the program runs.
+  if (!folder_.ok()) return;
   if (options.services) services_ = std::make_unique<Services>(*tree_, folder_.path());
   if (options.gui) {
     tree_->input_map().add_default_actions();

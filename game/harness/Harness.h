@@ -87,7 +87,8 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  // False when the data folder could not be made.
+  // False when the data folder could not be made; there are no services (nor input handler)
+  // then, and nothing is written.
   bool ok() const { return folder_.ok(); }
   fw::SceneTree& tree() { return *tree_; }
   const std::filesystem::path& data_dir() const { return folder_.path(); }

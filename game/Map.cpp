@@ -40,7 +40,13 @@ class CoverVeil : public fw::TextureRect {
     set_modulate({1, 1, 1, 0});
   }
 
-  void process(double dt) override {
+  // The screen comes in under the fade between screens: the veil starts as the cover is
+  // (the customer's walk-in shows the cover as the screen enters the tree, before this).
+  void ready() override { fade(kFade); }
+  void process(double dt) override { fade(dt); }
+
+ private:
+  void fade(double dt) {
     const fw::CanvasItem* cover = cover_.get();
     const double target = cover && cover->visible() ? 1.0 : 0.0;
     fw::Color m = modulate();
@@ -49,7 +55,6 @@ class CoverVeil : public fw::TextureRect {
     set_visible(m.a > 0);
   }
 
- private:
   TrackedRef<const fw::CanvasItem> cover_;
 };
 

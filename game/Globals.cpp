@@ -159,7 +159,7 @@ void Globals::change_scene(const std::string& id) {
   // Already closing: it goes on from where it is. Opening: it closes again from the start.
   transition_->anim()->play("outro");
   // While the veil closes, the next screen's images are decoded, so the swap stays cheap.
-  if (auto* t = tree()) t->prepare_scene(id);
+  transition_->prepare_next(id);
 }
 
 void Globals::on_transition_finished(const std::string& animation) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/scene/SceneTree.h"
 #include "game/system/Assists.h"
 #include "game/ui/HouseStyle.h"
 
@@ -28,9 +29,34 @@ SceneTransition::SceneTransition() : fw::CanvasLayer("Transition", kLayer) {
   intro.set_pace([] { return assists().fade_speed(); });
   anim_->add_animation("intro", std::move(intro));
   // The leaving screen is not drawn again under the closing veil: it stays as it was when the
-  // veil began to close. The arriving one is drawn live as the veil lifts.
-  anim_->animation_started.connect([this](const std::string& name) { hold_below(name == "outro"); }, this);
+  // veil began to close. The arriving one is drawn live as the veil lifts, but only where it
+  // changes: what stays still under the veil is not drawn again each frame.
+  anim_->animation_started.connect(
+      [this](const std::string& name) { hold_below(name == "outro" || name == "intro", name == "intro"); },
+      this);
+  anim_->animation_finished.connect(
+      [this](const std::string& name) {
+        if (name == "intro") hold_below(false);
+      },
+      this);
   set_cover(0.0);
+}
+
+void SceneTransition::prepare_next(std::string id) {
+  prepare_ = std::move(id);
+  prepare_after_ = tree() ? tree()->frame_count() : 0;
+  set_process(true);
+}
+
+void SceneTransition::process(double) {
+  fw::SceneTree* t = tree();
+  if (!t) return;
+  if (!prepare_.empty() && t->frame_count() > prepare_after_) {
+    const std::string id = std::move(prepare_);
+    prepare_.clear();
+    t->prepare_scene(id);
+  }
+  if (prepare_.empty()) set_process(false);
 }
 
 void SceneTransition::set_cover(double amount) {

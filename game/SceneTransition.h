@@ -5,6 +5,9 @@
 // While the veil is up it takes the pointer, so a leaving screen is not clicked on its way out.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "framework/core/Math.h"
 #include "framework/scene/AnimationPlayer.h"
 #include "framework/scene/CanvasItem.h"
@@ -25,9 +28,17 @@ class SceneTransition : public fw::CanvasLayer {
   fw::ColorRect* veil() const { return veil_; }
   // How dark the veil is now, 0 (clear) to 1.
   double cover() const { return cover_; }
+  // Has the screen `id` made ready ahead (SceneTree::prepare_scene) in the next frame: the
+  // frame in which the veil starts to close takes the picture it holds, and building the next
+  // screen as well would make it the longest of the fade.
+  void prepare_next(std::string id);
+  void process(double dt) override;
 
  private:
   void set_cover(double amount);
+
+  std::string prepare_;
+  std::uint64_t prepare_after_ = 0;  // the tree's frame the request came in
 
   fw::AnimationPlayer* anim_ = nullptr;
   fw::ColorRect* veil_ = nullptr;

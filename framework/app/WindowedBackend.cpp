@@ -433,7 +433,39 @@ bool WindowedBackend::present_held(SceneTree& tree, const CanvasLayer& holder) {
   list_.set_modulate({});
   TreeRenderer::render(tree.root(), list_, false, holder.layer());
   const bool fresh = !canvas_->holding() || held_serial_ != holder.hold_serial() || force_redraw_;
-  if (!fresh && list_.same_prefix(last_) == list_.size() && list_.size() == last_.size()) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // Held live, what changed below since the picture was brought up to date is drawn into it:
+  // onto the output, where the regions are cleared and drawn again, then copied into the picture.
+  bool below_changed = false;
+  // Whether the output shows just what lies below now, as the picture held does.
+  bool output_is_below = false;
+  if (!fresh && holder.holds_live()) {
+    below_.clear();
+    below_.set_transform({});
+    below_.set_modulate({});
+    below_.fill_rect(Rect2({0, 0}, kCanvas), options_.background);
+    TreeRenderer::render(tree.root(), below_, false, INT_MIN, holder.layer());
+    const std::size_t same = below_.same_prefix(under_list_);
+    if (same != below_.size() || below_.size() != under_list_.size()) {
+      const std::vector<PixelBox>& regions =
+          under_.draw(*canvas_, below_, output_box_.view(), options_.bars, ow, oh, &under_list_, same);
+      const bool kept = under_.drew_everything() ? canvas_->hold_output() : canvas_->update_held(regions);
+      if (!kept) {
+        // Drawn as usual instead, from the start.
+        canvas_->end_frame();
+        canvas_->let_go_held();
+        partial_.invalidate();
+        force_redraw_ = true;
+        return false;
+      }
+      std::swap(below_, under_list_);
+      commands_drawn_ += under_list_.size();
+      below_changed = true;
+      output_is_below = under_.drew_everything();
+    }
+  }
+  if (!fresh && !below_changed && list_.same_prefix(last_) == list_.size() && list_.size() == last_.size()) {
     ++skipped_;
     return true;
   }
@@ -446,8 +478,6 @@ bool WindowedBackend::present_held(SceneTree& tree, const CanvasLayer& holder) {
     TreeRenderer::render(tree.root(), below_, false, INT_MIN, holder.layer());
     // The output still shows the last frame: only where that differs from what lies below
     // (what moved since, what the upper layers drew) is drawn again before it is held.
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (force_redraw_) partial_.invalidate();
     partial_.draw(*canvas_, below_, output_box_.view(), options_.bars, ow, oh, &last_,
                   below_.same_prefix(last_));
@@ -460,17 +490,25 @@ bool WindowedBackend::present_held(SceneTree& tree, const CanvasLayer& holder) {
     }
     held_serial_ = holder.hold_serial();
     commands_drawn_ += below_.size();
+    if (holder.holds_live()) {
+      // The picture shows `below_`, whose footprints `partial_` has just worked out.
+      under_ = partial_;
+      std::swap(below_, under_list_);
+    }
+    output_is_below = true;
   }
-  canvas_->begin_frame(output_box_.view(), options_.bars);
-  canvas_->draw_held();
+  if (output_is_below) {
+    canvas_->begin_over(output_box_.view());
+  } else {
+    canvas_->begin_frame(output_box_.view(), options_.bars);
+    canvas_->draw_held();
+  }
   canvas_->preload(list_);
   list_.replay(*canvas_);
   canvas_->end_frame();
   give_back_freed_memory();
   SDL_RenderPresent(renderer_);
   commands_drawn_ += list_.size();
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   pixels_drawn_ = static_cast<long long>(ow) * oh;
   ++drawn_;
   force_redraw_ = false;

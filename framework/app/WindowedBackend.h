@@ -115,6 +115,10 @@ class WindowedBackend : public AppBackend {
   // What lies under the holding layer, drawn for its picture; the hold it was taken for.
   DisplayList below_;
   std::uint64_t held_serial_ = 0;
+  // A live hold: what the picture held shows (its list, and the footprints of its commands
+  // in `under_`), so only what changes below is drawn into it.
+  DisplayList under_list_;
+  PartialRedraw under_;
   std::size_t commands_drawn_ = 0;
   // The drawing of the screen announced by `prepare`, the command its making-ahead goes on
   // from, and the frames it may still take (none once everything is made).

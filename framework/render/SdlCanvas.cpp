@@ -175,6 +175,27 @@ void SdlCanvas::draw_held() {
   apply_clip();
 }
 
+bool SdlCanvas::update_held(const std::vector<PixelBox>& regions) {
+  if (!held_) return false;
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(held_, &format, nullptr, &w, &h) != 0) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(held_, nullptr, &pixels, &pitch) != 0) return false;
+  bool read = true;
+  for (const PixelBox& b : regions) {
+    const int x0 = std::max(0, b.x0), y0 = std::max(0, b.y0), x1 = std::min(w, b.x1), y1 = std::min(h, b.y1);
+    if (x1 <= x0 || y1 <= y0) continue;
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    auto* at = static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y0) * pitch +
+               static_cast<std::ptrdiff_t>(x0) * SDL_BYTESPERPIXEL(format);
+    read = SDL_RenderReadPixels(renderer_, &r, format, at, pitch) == 0 && read;
+  }
+  SDL_UnlockTexture(held_);
+  return read;
+}
+
 void SdlCanvas::let_go_held() {
   if (held_) SDL_DestroyTexture(held_);
   held_ = nullptr;
@@ -193,15 +214,20 @@ std::optional<SDL_Rect> SdlCanvas::bounds_px(const Transform2D& view) const {
 }
 
 void SdlCanvas::begin_frame(const Transform2D& view, const Color& clear) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), to_byte(clear.a));
+  SDL_RenderClear(renderer_);
+  begin_over(view);
+}
+
+void SdlCanvas::begin_over(const Transform2D& view) {
   view_ = view;
   transform_ = {};
   modulate_ = {};
   clips_.clear();
   base_clips_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), to_byte(clear.a));
-  SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (const auto b = bounds_px(view)) {
     clips_.assign(1, *b);

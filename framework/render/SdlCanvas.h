@@ -77,6 +77,12 @@ class SdlCanvas : public Canvas {
   // is then held). `let_go_held` frees it.
   bool hold_output();
   void draw_held();
+  // Begins a frame that draws over what the output shows now, clearing nothing (after the
+  // output was made to show just what this frame draws over, as `hold_output` took it).
+  void begin_over(const Transform2D& view);
+  // Copies the `regions` of the output (output pixels) into the picture held, where they
+  // were drawn anew; false when there is no picture or it cannot be written.
+  bool update_held(const std::vector<PixelBox>& regions);
   void let_go_held();
   bool holding() const { return held_ != nullptr; }
 

@@ -145,14 +145,20 @@ class CanvasLayer : public Node {
   // While held, what the lower layers and the screens show is on its way out (a veil closes
   // over it): a window may draw it once, as it is when the hold begins, and show that picture
   // under this layer and the ones above it, which go on drawing live. Holding anew (after a
-  // release) asks for a new picture.
-  void hold_below(bool hold) {
-    if (hold == holding_) return;
+  // release), or changing how, asks for a new picture. A `live` hold (a veil lifting off a
+  // screen that has just come) keeps the picture up to date: the window draws into it only
+  // what changed below since the last frame, so a frame under a changing veil does not draw
+  // the whole screen again.
+  void hold_below(bool hold, bool live = false) {
+    live = hold && live;
+    if (hold == holding_ && live == live_) return;
     holding_ = hold;
+    live_ = live;
     if (hold) ++hold_serial_;
     touch_drawing();
   }
   bool holds_below() const { return holding_; }
+  bool holds_live() const { return live_; }
   std::uint64_t hold_serial() const { return hold_serial_; }
   // Changes (grows) with every change of `transform`.
   std::uint64_t stamp() const { return stamp_; }
@@ -161,6 +167,7 @@ class CanvasLayer : public Node {
   int layer_;
   bool visible_ = true;
   bool holding_ = false;
+  bool live_ = false;
   std::uint64_t hold_serial_ = 0;
   Vec2 offset_;
   std::uint64_t stamp_ = CanvasItem::next_stamp();

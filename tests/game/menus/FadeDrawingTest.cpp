@@ -2,12 +2,14 @@
 // draws them: the frame that starts a fade draws the whole screen again, under the veil.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/app/App.h"
 #include "framework/app/WindowedBackend.h"
@@ -75,7 +77,9 @@ TEST(FadeDrawing, TheShopDrawnWholeAgainAfterAWhileRemakesNoCopies) {
 
 // As the veil closes over the screen that is leaving, that screen is drawn once and held:
 // the frames after draw only the veil and what lies above it, not the whole screen again
-// under a veil a little darker each time. The arriving screen is drawn live as the veil lifts.
+// under a veil a little darker each time. The arriving screen is drawn live as the veil lifts,
+// but only where it changes, into a picture kept up to date: every frame of the lift shows
+// exactly what drawing the whole frame anew shows.
 TEST(FadeDrawing, TheLeavingScreenIsHeldUnderTheClosingVeil) {
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
   ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
@@ -111,10 +115,34 @@ TEST(FadeDrawing, TheLeavingScreenIsHeldUnderTheClosingVeil) {
     EXPECT_GT(held_frames, 5u);
     EXPECT_LE(largest_held, 4u) << "a whole frame draws " << whole;
 
-    // Lifting, the arriving screen is drawn live from its own items.
+    // Lifting: the arriving screen is drawn whole once, then only what changes under the veil.
     ASSERT_EQ(fade->anim()->current_animation(), "intro");
-    for (int i = 0; i < 3; ++i) app.step();
-    EXPECT_GT(window->commands_drawn(), 10u);
+    SDL_Renderer* renderer = SDL_GetRenderer(window->window());
+    auto output = [&] {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+      std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+      return pixels;
+    };
+    std::size_t lifted = 0, small = 0, largest_lift = 0;
+    for (int i = 0; i < 60 && fade->anim()->current_animation() == "intro" && fade->cover() > 0; ++i) {
+      const long drawn_before = window->frames_drawn();
+      app.step();
+      if (window->frames_drawn() == drawn_before) continue;
+      if (lifted++ == 0) continue;  // the arriving screen, drawn whole for the picture
+      const std::size_t commands = window->commands_drawn();
+      largest_lift = std::max(largest_lift, commands);
+      if (commands <= 4) ++small;
+      const std::vector<std::uint32_t> seen = output();
+      // The same frame drawn whole, from nothing.
+      window->invalidate();
+      window->present(app.tree());
+      ASSERT_EQ(seen, output()) << "lift frame " << lifted;
+    }
+    EXPECT_GT(lifted, 5u);
+    EXPECT_GT(small, 0u) << "the largest frame of the lift drew " << largest_lift << " commands, a whole one "
+                         << whole;
     harness.close();
   }
 }

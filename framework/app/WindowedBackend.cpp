@@ -179,10 +179,13 @@ void WindowedBackend::update_letterbox() {
   // On an output larger than the canvas every image is drawn from a stretched copy as large as
   // the output draws it, the largest ones in tiles made from their own pixels, which then stay
   // decoded; on one that shows the canvas pixel for pixel the largest images are drawn straight
-  // from their own pixels, which must stay decoded too.
+  // from their own pixels, which must stay decoded too. On a smaller output every image is drawn
+  // from a copy: the copies of what the screen shows are kept whatever the budget, which then
+  // holds only the others (a figure's breathing sizes, a button's other looks).
   if (canvas_) {
     const bool larger = static_cast<double>(ow) * oh > kCanvas.x * kCanvas.y;
     const bool one_to_one = output_box_.scale() == 1.0;
+    canvas_->keep_shown_copies(!larger && !one_to_one);
     canvas_->scaled().set_budget(larger       ? ScaledTextures::budget_for(ow, oh)
                                  : one_to_one ? ScaledTextures::kOneToOneBudgetBytes
                                               : ScaledTextures::kBudgetBytes);

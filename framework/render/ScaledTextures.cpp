@@ -246,6 +246,8 @@ ScaledTextures::Copy ScaledTextures::keep(const Key& key, Copy copy) {
   e.copy = copy;
   e.bytes = static_cast<std::int64_t>(key.width()) * key.height() * 4;
   e.last_use = frame_;
+  if (!shown_.empty())
+    if (const auto it = shown_.find(key); it != shown_.end()) e.shown = it->second;
   bytes_ += e.bytes;
   ++made_;
   if (hold_new_) {
@@ -269,12 +271,25 @@ void ScaledTextures::trim() {
   while (bytes_ - held > budget_) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it)
-      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
+      if (!it->second.kept(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     if (oldest == copies_.end()) break;
     drop(oldest);
   }
+}
+
+void ScaledTextures::show(const Key& key, int delta) {
+  auto [at, added] = shown_.try_emplace(key, 0);
+  at->second += delta;
+  if (at->second <= 0) shown_.erase(at);
+  if (const auto it = copies_.find(key); it != copies_.end())
+    it->second.shown = std::max(0, it->second.shown + delta);
+}
+
+void ScaledTextures::clear_shown() {
+  shown_.clear();
+  for (auto& [key, e] : copies_) e.shown = 0;
 }
 
 void ScaledTextures::clear() {
@@ -288,7 +303,7 @@ void ScaledTextures::limit_sizes(const Key& key) {
   struct Size {
     int w, h;
     std::uint64_t last_use;
-    bool kept;  // drawn this frame or held
+    bool kept;  // drawn this frame, held or shown
   };
   std::vector<Size> sizes;
   for (;;) {
@@ -297,7 +312,7 @@ void ScaledTextures::limit_sizes(const Key& key) {
     for (const auto& [k, e] : copies_) {
       if (!k.same_image(key) || (k.w == key.w && k.h == key.h)) continue;
       bytes += e.bytes;
-      const bool kept = e.last_use == frame_ || e.held(frame_);
+      const bool kept = e.kept(frame_);
       auto it =
           std::find_if(sizes.begin(), sizes.end(), [&k](const Size& s) { return s.w == k.w && s.h == k.h; });
       if (it == sizes.end()) {
@@ -328,7 +343,7 @@ void ScaledTextures::limit_tints(const Key& key) {
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
       if (it->first.tint == kUntinted || !it->first.same_plain(key)) continue;
       ++tinted;
-      if (it->second.last_use != frame_ && !it->second.held(frame_) &&
+      if (!it->second.kept(frame_) &&
           (oldest == copies_.end() || it->second.last_use < oldest->second.last_use))
         oldest = it;
     }
@@ -455,7 +470,8 @@ void ScaledTextures::end_frame() {
   if (frame_ % 30 != 0) return;
   for (auto it = copies_.begin(); it != copies_.end();) {
     auto next = std::next(it);
-    if (frame_ - it->second.last_use > kKeepFrames && !it->second.held(frame_)) drop(it);
+    if (frame_ - it->second.last_use > kKeepFrames && !it->second.held(frame_) && it->second.shown == 0)
+      drop(it);
     it = next;
   }
 }

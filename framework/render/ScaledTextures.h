@@ -113,6 +113,11 @@ class ScaledTextures {
   // While not 0, every copy made is held so for `frames` frames from the start (the copies
   // of the shown screen are not dropped to make room for it).
   void hold_new(std::uint64_t frames) { hold_new_ = frames; }
+  // Counts `key` among the copies the screen shows once more (`delta` 1) or once less (-1),
+  // made or not: a copy the screen shows is never dropped, whatever the budget and however long
+  // since a frame drew it (`SdlCanvas::keep_shown_copies`). `clear_shown` forgets them all.
+  void show(const Key& key, int delta);
+  void clear_shown();
   bool has(const Key& key) const { return copies_.count(key) != 0; }
   // Whether any tile of `key`'s copy (whatever `key`'s own tile) is there.
   bool has_tiles(const Key& key) const;
@@ -126,9 +131,11 @@ class ScaledTextures {
   // The budget for an output of `width` x `height` pixels: the copies a screen draws grow with
   // the output's area, so a fixed budget that holds them at 1280x720 would drop and remake them
   // every frame on a larger screen. The largest images are held in tiles, only those drawn of
-  // late: one output's worth, never below `kBudgetBytes`, which on a small output holds the
-  // shop's copies with its buttons' looks and the customer's breathing sizes (the ones dropped
-  // would all be made again in the one frame that draws the whole screen anew, a fade starting).
+  // late: one output's worth, never below `kBudgetBytes`. On an output smaller than the canvas
+  // the copies of what the screen shows are kept whatever the budget (`SdlCanvas::
+  // keep_shown_copies`), so a frame that draws the whole screen anew (a fade starting) finds
+  // them made; `kBudgetBytes` holds the rest there: the buttons' other looks and the
+  // customer's breathing sizes.
   static std::int64_t budget_for(int width, int height) {
     const std::int64_t wanted = static_cast<std::int64_t>(width) * height * 4;
     return wanted > kBudgetBytes ? wanted : kBudgetBytes;
@@ -140,7 +147,7 @@ class ScaledTextures {
   std::uint64_t made() const { return made_; }
 
   static constexpr std::uint64_t kKeepFrames = 180;
-  static constexpr std::int64_t kBudgetBytes = 20ll << 20;
+  static constexpr std::int64_t kBudgetBytes = 12ll << 20;
   // The budget where the output shows the canvas pixel for pixel: the images drawn as they
   // are need no copy there, and the decoded pixels held for them take the room.
   static constexpr std::int64_t kOneToOneBudgetBytes = 6ll << 20;
@@ -169,7 +176,10 @@ class ScaledTextures {
     std::int64_t bytes = 0;
     std::uint64_t last_use = 0;
     std::uint64_t hold_until = 0;  // not dropped before this frame (see `hold`)
+    int shown = 0;                 // times the screen shows it (see `show`)
     bool held(std::uint64_t frame) const { return hold_until >= frame; }
+    // Not to be dropped now: drawn this frame, held or shown (inside the budget, unlike held).
+    bool kept(std::uint64_t frame) const { return last_use == frame || held(frame) || shown > 0; }
   };
   using Map = std::unordered_map<Key, Entry, KeyHash>;
   void drop(Map::iterator it);
@@ -188,6 +198,7 @@ class ScaledTextures {
 
   SDL_Renderer* renderer_;
   Map copies_;
+  std::unordered_map<Key, int, KeyHash> shown_;  // see `show`
   std::int64_t bytes_ = 0;
   std::int64_t budget_ = kBudgetBytes;
   // From 1: a copy's hold (`hold_until`, 0 when not held) then never counts on the first frame.

@@ -307,27 +307,73 @@ void SdlCanvas::probe(const DisplayList& list, const Transform2D& view, std::vec
   // same clips (every clip command before it the same), touches the same pixels the same way.
   // Once a clip differs, the clips of everything after it may, so the rest is probed.
   bool reuse = previous.list && previous.footprints;
+  // Keeping the copies shown, a command taken over keeps the copies it had in the last probe;
+  // when that probe is not the one whose footprints are taken over (they are not known), every
+  // command is probed.
+  if (keep_shown_ && reuse &&
+      (shown_begin_.size() != previous.footprints->size() + 1 ||
+       hash_footprints(previous.footprints->data(), previous.footprints->size()) != shown_footprints_))
+    reuse = false;
+  const std::size_t first_out = out.size();
+  next_shown_.clear();
+  next_shown_begin_.clear();
+  // Which commands of the last probe are taken over, at the same place: the copies of the
+  // others are shown no more, those of the commands probed now are.
+  const std::size_t shown_commands = shown_begin_.empty() ? 0 : shown_begin_.size() - 1;
+  if (keep_shown_) shown_taken_.assign(shown_commands, 0);
   reused_ = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    if (keep_shown_) next_shown_begin_.push_back(static_cast<std::uint32_t>(next_shown_.size()));
     const bool same = reuse && i < previous.footprints->size() &&
                       (i < previous.same_prefix || list.same_command(i, *previous.list));
     if (list.is_clip(i) && !same) reuse = false;
     if (same && !list.is_clip(i)) {
       out.push_back((*previous.footprints)[i]);
+      if (keep_shown_) {
+        next_shown_.insert(next_shown_.end(), shown_.begin() + shown_begin_[i],
+                           shown_.begin() + shown_begin_[i + 1]);
+        shown_taken_[i] = 1;
+      }
       ++reused_;
       continue;
     }
     probe_box_ = {};
     probe_hash_ = {};
+    const std::size_t keys_before = next_shown_.size();
     list.replay_command(i, *this);
     out.push_back({probe_box_, probe_hash_.value()});
+    for (std::size_t k = keys_before; k < next_shown_.size(); ++k) scaled_.show(next_shown_[k], 1);
   }
   probing_ = false;
+  if (keep_shown_) {
+    for (std::size_t i = 0; i < shown_commands; ++i)
+      if (!shown_taken_[i])
+        for (std::uint32_t k = shown_begin_[i]; k < shown_begin_[i + 1]; ++k) scaled_.show(shown_[k], -1);
+    next_shown_begin_.push_back(static_cast<std::uint32_t>(next_shown_.size()));
+    std::swap(shown_, next_shown_);
+    std::swap(shown_begin_, next_shown_begin_);
+    shown_footprints_ = hash_footprints(out.data() + first_out, out.size() - first_out);
+  }
   clips_.clear();
   transform_ = {};
   modulate_ = {};
   view_ = keep_view;
   if (!wishes_.empty() || !probe_reload_.empty()) make_copies();
+}
+
+void SdlCanvas::keep_shown_copies(bool keep) {
+  if (keep == keep_shown_) return;
+  keep_shown_ = keep;
+  shown_.clear();
+  shown_begin_.clear();
+  scaled_.clear_shown();
+}
+
+std::uint64_t SdlCanvas::hash_footprints(const Footprint* first, std::size_t count) {
+  SignatureHash h;
+  h.add(count);
+  for (std::size_t i = 0; i < count; ++i) h.add(first[i].signature);
+  return h.value();
 }
 
 void SdlCanvas::make_copies() {
@@ -899,6 +945,8 @@ void SdlCanvas::blit_pixels(const Source& source, Vec2 a, Vec2 b, const Rect2& p
     // A copy made in tiles counts as there once any tile of it is: its other tiles are made
     // as frames draw them.
     const bool tiled = !direct && ScaledTextures::tiled(dst.w, dst.h, source.nearest);
+    // The tiles of the largest copies are kept only as frames draw them (see ScaledTextures).
+    if (keep_shown_ && !direct && !tiled) next_shown_.push_back(key);
     const auto there = [&](const ScaledTextures::Key& k) {
       return tiled ? scaled_.has_tiles(k) : scaled_.has(k);
     };

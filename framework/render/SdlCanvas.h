@@ -60,6 +60,11 @@ class SdlCanvas : public Canvas {
   // Starts a frame that draws inside `region` (output pixels) only and leaves every other
   // pixel as it is: the region is cleared to `clear` and every clip is cut to it.
   void begin_region(const Transform2D& view, const PixelBox& region, const Color& clear);
+  // Whether every frame probed keeps the stretched and tinted copies of everything its list
+  // draws, drawn that frame or not (see `probe`), whatever the copies' budget: where the output
+  // is smaller than the canvas the budget then need not hold the whole screen as well. Off by
+  // default: the copies kept are those drawn of late.
+  void keep_shown_copies(bool keep);
   // Lets go of every stretched copy, text line and image's pixels; they are made again, the
   // same, as they are drawn.
   void drop_caches();
@@ -212,6 +217,18 @@ class SdlCanvas : public Canvas {
     bool nearest = false;
   };
   std::vector<Wish> wishes_;
+  // The stretched or tinted copies the commands of the last probed list draw, command by
+  // command (those of command i from `shown_begin_[i]` to `shown_begin_[i + 1]`), and a hash of
+  // that probe's footprints, so a probe that takes footprints over from it can take their
+  // copies over too. They count as shown (`ScaledTextures::show`) from the probe that finds
+  // them to the one that no longer does: the copies the screen shows stay made, drawn or not,
+  // and a frame that draws it whole again (a fade starting) remakes none.
+  std::vector<ScaledTextures::Key> shown_, next_shown_;
+  std::vector<std::uint32_t> shown_begin_, next_shown_begin_;
+  std::vector<std::uint8_t> shown_taken_;  // the commands of the last probe taken over
+  std::uint64_t shown_footprints_ = 0;
+  bool keep_shown_ = false;
+  static std::uint64_t hash_footprints(const Footprint* first, std::size_t count);
   PixelBox probe_box_;
   SignatureHash probe_hash_;
   std::vector<SDL_Vertex> verts_;

@@ -311,4 +311,43 @@ TEST(PartialRedraw, EveryFrameComesOutAsIfDrawnWhole) {
       }
 }
 
+// Keeping the copies shown, as the window does on an output smaller than the canvas: the copy
+// of an image that no later frame draws again stays made while the frames' lists still draw it,
+// however long and whatever the copies' budget, so drawing the whole output again makes none;
+// once a list leaves the image out, its copy goes as any other does.
+TEST(PartialRedraw, TheCopiesOfWhatTheListsDrawStayMadeWhileTheyDrawThem) {
+  Target target;
+  fw::SdlCanvas& canvas = *target.canvas;
+  canvas.keep_shown_copies(true);
+  canvas.scaled().set_budget(1);  // room for nothing but what is kept
+  fw::PartialRedraw partial;
+  fw::DisplayList lists[2];
+  int frame = 0;
+  const auto draw = [&](bool with_head, bool whole) {
+    fw::DisplayList& list = lists[frame % 2];
+    const fw::DisplayList* previous = frame > 0 ? &lists[(frame + 1) % 2] : nullptr;
+    list.clear();
+    ground(list);
+    // Far from the box that moves: drawn by the first frame only.
+    if (with_head) list.draw_texture("assets/characters/Marumi/head.png", Rect2(250, 10, 90, 85));
+    list.fill_rect(Rect2(10 + frame % 60, 160, 20, 20), Color(1, 0, 0, 1));
+    if (whole) partial.invalidate();
+    partial.draw(canvas, list, kViews[0], kClear, Target::kW, Target::kH, previous,
+                 previous ? list.same_prefix(*previous) : 0);
+    canvas.end_frame();
+    ++frame;
+  };
+  draw(true, false);
+  ASSERT_EQ(canvas.scaled().size(), 2u) << "the ground's copy and the head's";
+  for (std::uint64_t i = 0; i < fw::ScaledTextures::kKeepFrames + 60; ++i) draw(true, false);
+  const std::uint64_t made = canvas.scaled().made();
+  draw(true, true);
+  EXPECT_EQ(canvas.scaled().made(), made) << "the whole output drawn again finds both copies made";
+
+  draw(false, false);
+  EXPECT_EQ(canvas.scaled().size(), 1u) << "the head left out: its copy goes";
+  draw(true, true);
+  EXPECT_EQ(canvas.scaled().made(), made + 1) << "and is made again when drawn again";
+}
+
 }  // namespace

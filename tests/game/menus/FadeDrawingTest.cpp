@@ -42,8 +42,9 @@ class ScopedEnv {
 };
 
 // After a while of play, the shop drawn whole again (as the frame that starts a fade draws it)
-// finds the stretched copies of everything it shows still made: the copies' budget holds the
-// whole shop in the default window, so that frame does not make them all again at once.
+// finds the stretched copies of everything it shows still made: in the default window the
+// copies of what the screen shows are kept whatever the copies' budget, so that frame does not
+// make them all again at once.
 TEST(FadeDrawing, TheShopDrawnWholeAgainAfterAWhileRemakesNoCopies) {
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
   ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
@@ -59,9 +60,10 @@ TEST(FadeDrawing, TheShopDrawnWholeAgainAfterAWhileRemakesNoCopies) {
     ASSERT_TRUE(harness.ok());
     game::globals().game_mode("normal");
     ASSERT_TRUE(app.tree().set_current_scene(game::Globals::path_main_game));
-    // Two seconds: the customer walks in and breathes, the first order comes.
-    for (int i = 0; i < 120; ++i) app.step();
+    // Four seconds, longer than a copy no frame draws is kept: the customer walks in and
+    // breathes, the first order comes.
     fw::ScaledTextures& copies = window->canvas()->scaled();
+    for (std::uint64_t i = 0; i < fw::ScaledTextures::kKeepFrames + 60; ++i) app.step();
     window->invalidate();
     const std::uint64_t before = copies.made();
     app.step();

@@ -1,25 +1,17 @@
 // The mapping between the game state and its records, without the disk: checking a slot record
 // as a load does before it takes anything, and building the settings record as every Apply does.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 
-#include "framework/core/Rng.h"
-#include "framework/scene/SceneTree.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
 #include "game/Services.h"
+#include "game/harness/Harness.h"
 #include "game/system/Save.h"
 
 namespace {
-
-std::filesystem::path scratch_dir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "rc-bench-XXXXXX").string();
-  if (!::mkdtemp(templ.data())) std::abort();
-  return templ;
-}
 
 // A slot well into a play-through, as the game writes it.
 fw::Value written_slot() {
@@ -38,29 +30,20 @@ fw::Value written_slot() {
 }
 
 void BM_SlotRecordCheck(benchmark::State& state) {
-  fw::Rng::fix_seeds(5);
-  const auto dir = scratch_dir();
-  {
-    fw::SceneTree tree;
-    game::Services services(tree, dir);
-    const fw::Value slot = written_slot();
-    if (!game::globals().is_loadable_game_data(slot)) std::abort();  // the whole check runs
-    for (auto _ : state) benchmark::DoNotOptimize(game::globals().is_loadable_game_data(slot));
-  }
-  std::filesystem::remove_all(dir);
-  fw::Rng::fix_seeds(std::nullopt);
+  game::harness::Harness harness({.seed = 5, .folder = "rc-bench"});
+  if (!harness.ok()) std::abort();
+  const fw::Value slot = written_slot();
+  const auto& layout = game::Globals::save_record();
+  if (!layout.fault(slot).empty()) std::abort();  // the whole check runs
+  for (auto _ : state) benchmark::DoNotOptimize(layout.fault(slot));
 }
 BENCHMARK(BM_SlotRecordCheck);
 
 void BM_SettingsRecord(benchmark::State& state) {
-  const auto dir = scratch_dir();
-  {
-    fw::SceneTree tree;
-    game::Services services(tree, dir);
-    game::globals().set_bus_volume("Master", 0.5);
-    for (auto _ : state) benchmark::DoNotOptimize(game::globals().get_setting());
-  }
-  std::filesystem::remove_all(dir);
+  game::harness::Harness harness({.folder = "rc-bench"});
+  if (!harness.ok()) std::abort();
+  game::globals().set_bus_volume("Master", 0.5);
+  for (auto _ : state) benchmark::DoNotOptimize(game::globals().get_setting());
 }
 BENCHMARK(BM_SettingsRecord);
 

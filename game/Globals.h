@@ -198,8 +198,6 @@ class Globals : public fw::Node {
   void reset_game_data();
   // A new table {"current_scene", "current_arc", "progress"}.
   fw::Value get_game_data() const;
-  // True when `record` holds every key load_game_data reads, each with a value it may hold.
-  bool is_loadable_game_data(const fw::Value& record) const { return save_record().fault(record).empty(); }
   // Makes the save record the game state and moves to the screen that follows a load. A record
   // that is not loadable changes nothing and gives false.
   bool load_game_data(const fw::Value& record);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -165,7 +166,11 @@ void* reallocate(void* block, std::size_t bytes) {
     return nullptr;
   }
   if (bytes <= length) return block;
-  void* moved = allocate(bytes);
+  // A block grown in small steps (a buffer appended to) moves a few times, not at every step:
+  // the new one is half as large again as the old at least. Where there is no room for that,
+  // just what was asked.
+  void* moved = allocate(std::max(bytes, length + length / 2));
+  if (!moved) moved = allocate(bytes);
   if (!moved) return nullptr;  // the old block stays, as realloc leaves it
   std::memcpy(moved, block, length);
   release(block);

@@ -10,7 +10,7 @@
 #include "framework/scene/SceneRegistry.h"
 #include "framework/scene/SceneTree.h"
 #include "framework/ui/Build.h"
-#include "game/harness/Harness.h"
+#include "game/demos/DemoSeeds.h"
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/ui/HouseStyle.h"
@@ -284,7 +284,7 @@ void Debug::register_in(fw::SceneRegistry& registry) {
   registry.add(kId, build);
   registry.add(kOverShopId, [&registry] {
     // Seeded as the shop demos are, so the picture comes out the same.
-    harness::demo_seeds();
+    demo_seeds();
     std::unique_ptr<fw::Node> map = registry.instance("game/Map");
     if (map) map->add_child(std::make_unique<OverlayHand>());
     return map;

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "framework/scene/SceneTree.h"
-#include "game/harness/Harness.h"
+#include "game/demos/DemoSeeds.h"
 #include "game/Globals.h"
 #include "game/Services.h"
 #include "game/system/Save.h"
@@ -34,7 +34,7 @@ void PanelDemo::register_in(fw::SceneRegistry& registry) {
                                                   {"game/demos/Panels/failed_save", Moment::FailedSave}};
   for (const auto& [id, moment] : demos) {
     registry.add(id, [&registry, moment = moment] {
-      harness::demo_seeds_now(20240612);
+      demo_seeds_now(20240612);
       std::unique_ptr<fw::Node> map = registry.instance("game/Map");
       if (map) map->add_child(std::make_unique<PanelDemo>(moment));
       return map;

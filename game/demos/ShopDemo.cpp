@@ -5,7 +5,7 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/TextureRect.h"
 #include "framework/core/Rng.h"
-#include "game/harness/Harness.h"
+#include "game/demos/DemoSeeds.h"
 #include "game/GameProgram.h"
 #include "game/Globals.h"
 #include "game/IngredientsManager.h"
@@ -38,7 +38,7 @@ void ShopDemo::register_in(fw::SceneRegistry& registry) {
                                                   {"game/demos/ShopDemo/bad_bowl", Moment::BadBowl}};
   for (const auto& [id, moment] : demos) {
     registry.add(id, [&registry, moment = moment] {
-      harness::demo_seeds_now();
+      demo_seeds_now();
       std::unique_ptr<fw::Node> map = registry.instance("game/Map");
       if (!map) return map;
       // First in the screen, so the state it sets is there before the customer arrives.

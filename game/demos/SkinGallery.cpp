@@ -6,7 +6,7 @@
 #include "framework/render/GradientTexture.h"
 #include "framework/scene/SceneTree.h"
 #include "framework/ui/Build.h"
-#include "game/harness/Harness.h"
+#include "game/demos/DemoSeeds.h"
 #include "game/IngredientsManager.h"
 #include "game/Services.h"
 #include "game/decision_boxes/buy_decision_box.h"
@@ -397,7 +397,7 @@ void SkinGallery::register_in(fw::SceneRegistry& registry) {
   registry.add(kId, [] { return build(); });
   registry.add(kWidgetsId, [] {
     // Seeded as the shop demos are, so the keypad's code and the picture come out the same.
-    harness::demo_seeds();
+    demo_seeds();
     auto gallery = build();
     static_cast<SkinGallery*>(gallery.get())->opens_every_widget_ = true;
     return gallery;

@@ -1,6 +1,6 @@
 #include "game/demos/StoryDemo.h"
 
-#include "game/harness/Harness.h"
+#include "game/demos/DemoSeeds.h"
 #include "game/Services.h"
 #include "game/engine/Choice.h"
 #include "game/engine/ContentParser.h"
@@ -20,7 +20,7 @@ void StoryDemo::register_in(fw::SceneRegistry& registry) {
   for (const auto& [id, moment] : demos) {
     registry.add(id, [&registry, moment = moment] {
       // The same opening every time.
-      harness::demo_seeds();
+      demo_seeds();
       std::unique_ptr<fw::Node> screen = registry.instance(StoryScreen::kId);
       if (!screen) return screen;
       // First in the screen, so the owner is named before the screen reads its record.

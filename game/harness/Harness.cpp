@@ -18,13 +18,6 @@ namespace game::harness {
 FixedSeeds::FixedSeeds(std::uint64_t seed) { fw::Rng::fix_seeds(seed); }
 FixedSeeds::~FixedSeeds() { fw::Rng::fix_seeds(std::nullopt); }
 
-void demo_seeds(std::uint64_t seed) { fw::Rng::fix_seeds(seed); }
-
-void demo_seeds_now(std::uint64_t seed) {
-  demo_seeds(seed);
-  fw::Rng::global().randomize();
-}
-
 TempFolder::TempFolder(const std::string& stem) {
   std::string templ = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
   if (::mkdtemp(templ.data())) path_ = templ;

@@ -1,7 +1,7 @@
 // The headless harness the tests, the benchmarks and the screenshot demos run the game on:
 //
-//   FixedSeeds      every random draw of the game seeded alike while it lives (demo_seeds
-//                   for a demo);
+//   FixedSeeds      every random draw of the game seeded alike while it lives (a demo of the
+//                   game itself has demo_seeds, game/demos/DemoSeeds.h);
 //   TempFolder      a data folder of its own, removed with all it holds at the end;
 //   Harness         the game's services over a temporary data folder, on a scene tree of its
 //                   own or on an app's, every identifier registered and the seeds fixed;
@@ -44,15 +44,6 @@ class FixedSeeds {
   FixedSeeds(const FixedSeeds&) = delete;
   FixedSeeds& operator=(const FixedSeeds&) = delete;
 };
-
-// The seed the screenshot demos share.
-inline constexpr std::uint64_t kDemoSeed = 20240611;
-
-// For a demo: every re-seed fixed to `seed` from now on, so the demo plays the same way each
-// time (orders, reactions, soups) and the pictures made from it can be remade as they were.
-// demo_seeds_now re-seeds the global generator from it at once as well.
-void demo_seeds(std::uint64_t seed = kDemoSeed);
-void demo_seeds_now(std::uint64_t seed = kDemoSeed);
 
 // A new, empty folder under the system's temporary folder, named `stem`-XXXXXX; it is removed
 // with all it holds when the value goes. Empty (and `ok()` false) when it could not be made.

@@ -86,6 +86,28 @@ TEST(PixelMemory, ZeroedGrownAndForeignBlocksBehaveAsTheCLibrarysDo) {
   EXPECT_EQ(SDL_realloc(grown, 0), nullptr);
   EXPECT_EQ(pm::large_blocks(), before);
 
+  // Grown a page at a time from one huge page to twelve, as a buffer appended to is, a block
+  // moves a few times, not at every step, and keeps every page written on the way.
+  const std::size_t step = 4096, last = 12 * pm::kLargeBlock;
+  auto* at = static_cast<unsigned char*>(SDL_malloc(pm::kLargeBlock));
+  ASSERT_NE(at, nullptr);
+  for (std::size_t i = 0; i < pm::kLargeBlock; i += step) at[i] = static_cast<unsigned char>(i / step);
+  int moves = 0;
+  for (std::size_t n = pm::kLargeBlock + step; n <= last; n += step) {
+    auto* next = static_cast<unsigned char*>(SDL_realloc(at, n));
+    ASSERT_NE(next, nullptr) << n;
+    if (next != at) ++moves;
+    at = next;
+    at[n - step] = static_cast<unsigned char>((n - step) / step);
+  }
+  EXPECT_LE(moves, 8) << "growing by half at least, 2 MiB reaches 24 MiB in 7 moves";
+  EXPECT_TRUE(aligned(at));
+  for (std::size_t i = 0; i < last; i += step)
+    ASSERT_EQ(at[i], static_cast<unsigned char>(i / step)) << "at " << i;
+  EXPECT_EQ(pm::large_blocks(), before + 1);
+  SDL_free(at);
+  EXPECT_EQ(pm::large_blocks(), before);
+
   // A small block grown past the threshold stays the C library's, content and all.
   auto* small = static_cast<unsigned char*>(SDL_malloc(16));
   ASSERT_NE(small, nullptr);

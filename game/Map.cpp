@@ -7,6 +7,9 @@
 #include "framework/scene/SceneRegistry.h"
 #include "framework/ui/Build.h"
 #include "game/Character.h"
+#include "game/Globals.h"
+#include "game/SceneTransition.h"
+#include "game/Services.h"
 #include "game/LevelSignage.h"
 #include "game/SpeechBox.h"
 #include "game/TableContent/TableContent.h"
@@ -40,9 +43,14 @@ class CoverVeil : public fw::TextureRect {
     set_modulate({1, 1, 1, 0});
   }
 
-  // The screen comes in under the fade between screens: the veil starts as the cover is
-  // (the customer's walk-in shows the cover as the screen enters the tree, before this).
-  void ready() override { fade(kFade); }
+  // A screen that comes in under the fade between screens has its veil start as the cover is
+  // (the customer's walk-in shows the cover as the screen enters the tree, before this): it
+  // does not fade in under the lifting veil, which would then have the whole table drawn
+  // again in every frame of the lift.
+  void ready() override {
+    const SceneTransition* fade_in = globals().transition();
+    if (fade_in && fade_in->cover() > 0) fade(kFade);
+  }
   void process(double dt) override { fade(dt); }
 
  private:

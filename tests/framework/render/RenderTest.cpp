@@ -969,17 +969,22 @@ TEST(Render, AnImageCutShortDoesNotHoldUpWhatIsMadeAheadAfterIt) {
     canvas.prefetch(next);
     const std::uint64_t made_before = canvas.scaled().made();
     std::size_t at = 0;
+    // A worker is asked for it once, at the start; counted are the times it is asked again
+    // (a job on its way after one was done with).
+    bool was_pending = true;
     int asked_again = 0;
     for (int calls = 0; at < next.size() && calls < 4000; ++calls) {
       at = canvas.warm(
           next, {}, at, [] { return false; }, 1 << 20);
       canvas.begin_frame({}, Color(0, 0, 0, 1));
       canvas.end_frame();
-      if (canvas.textures().pending(cut.string())) ++asked_again;
+      const bool pending = canvas.textures().pending(cut.string());
+      if (pending && !was_pending) ++asked_again;
+      was_pending = pending;
       if (canvas.textures().prefetch_pending() > 0) SDL_Delay(1);
     }
     EXPECT_EQ(at, next.size()) << "the making ahead went past the broken image";
-    EXPECT_LE(asked_again, 1) << "a worker is not asked again for what it could not decode";
+    EXPECT_EQ(asked_again, 0) << "a worker is not asked again for what it could not decode";
     EXPECT_GT(canvas.scaled().made(), made_before) << "the stretched copy after it was made";
     EXPECT_TRUE(canvas.textures().get(cut.string()).stand_in);
   }

@@ -148,23 +148,16 @@ bool SdlCanvas::hold_output() {
   if (held_ && (SDL_QueryTexture(held_, &held_format, nullptr, &held_w, &held_h) != 0 || held_w != w ||
                 held_h != h || held_format != format))
     let_go_held();
-  if (!held_) held_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (!held_) return false;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(held_, nullptr, &pixels, &pitch) != 0) {
-    let_go_held();
-    return false;
+  if (!held_) {
+    held_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!held_) return false;
+    SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_NONE);
   }
   // The whole output, whatever the clip.
-  const SDL_Rect all{0, 0, w, h};
-  const bool read = SDL_RenderReadPixels(renderer_, &all, format, pixels, pitch) == 0;
-  SDL_UnlockTexture(held_);
-  if (!read) {
+  if (!update_held({PixelBox{0, 0, w, h}})) {
     let_go_held();
     return false;
   }
-  SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_NONE);
   return true;
 }
 

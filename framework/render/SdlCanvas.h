@@ -104,11 +104,12 @@ class SdlCanvas : public Canvas {
   // Makes ahead, without drawing, what the commands of `list` from `first` on need on the
   // software renderer when they are drawn under `view`: their text lines (kept as any line
   // drawn, within the text cache's budget) and stretched or tinted copies, the copies held for
-  // `kWarmHoldFrames` frames (the screen they belong to is shown within that time). Goes command by command
-  // until `out_of_time()` says so, until one needs an image whose pixels are not at hand (it is then decoded
-  // ahead on a worker), or until the next copy would take the copies made past `max_pixels` (the first copy
-  // of a call is always made: a copy cannot be made in parts). Returns the command to go on from the next
-  // time; `list.size()` once all are made. Between frames only.
+  // `kWarmHoldFrames` frames (the screen they belong to is shown within that time). Goes
+  // command by command until `out_of_time()` says so, until one needs an image whose pixels
+  // are not at hand (it is then decoded ahead on a worker), or until the next copy would take
+  // the copies made past `max_pixels` (the first copy of a call is always made: a copy cannot
+  // be made in parts). Returns the command to go on from the next time; `list.size()` once
+  // all are made. Between frames only.
   std::size_t warm(const DisplayList& list, const Transform2D& view, std::size_t first,
                    const std::function<bool()>& out_of_time, std::int64_t max_pixels = INT64_MAX);
   static constexpr std::uint64_t kWarmHoldFrames = TextureCache::kPrefetchHoldFrames;
